@@ -42,7 +42,8 @@ nlohmann::json ToJson(const std::variant<std::int32_t, float, std::string>& valu
 std::variant<std::int32_t, float, std::string> FromJson(const std::string& key, const nlohmann::json& entry) {
     if (!entry.is_object() || entry.size() != 1)
         throw std::runtime_error("entry '" + key + "' is not a typed value");
-    const auto& [tag, value] = *entry.items().begin();
+    const std::string& tag = entry.begin().key();
+    const nlohmann::json& value = entry.begin().value();
     if (tag == kIntTag && value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         if (number >= std::numeric_limits<std::int32_t>::min() &&
