@@ -1,0 +1,31 @@
+#include "Engine/Rendering/QualitySettings.h"
+
+#include "Engine/Core/Errors.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::array<QualityLevel, 3> kLevels{{
+    {"Low", 0, 0.0f},
+    {"Medium", 1024, 60.0f},
+    {"High", 2048, 90.0f},
+}};
+
+}  // namespace
+
+std::span<const QualityLevel> QualitySettings::Levels() {
+    return kLevels;
+}
+
+void QualitySettings::Set(int index) {
+    if (index < 0 || index >= static_cast<int>(kLevels.size())) {
+        throw ArgumentOutOfRangeException("index", "Quality level index is out of range.",
+                                          std::to_string(index));
+    }
+    _current = index;
+}
+
+}  // namespace engine

@@ -1,0 +1,404 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/DrawCounter.h"
+#include "Engine/Rendering/GlProgram.h"
+#include "Engine/Rendering/GpuMesh.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/Rendering/Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct MaterialLook {
+    float specular;
+    float shininess;
+    bool emissive;
+};
+
+constexpr std::array<MaterialLook, kMaterialCount> kMaterialLooks{{
+    {0.04f, 8.0f, false},   // Matte
+    {0.45f, 48.0f, false},  // Glossy
+    {0.0f, 1.0f, true},     // Emissive
+}};
+
+void SetVec3(const GlProgram& program, const char* name, const glm::vec3& value) {
+    glUniform3fv(program.Uniform(name), 1, glm::value_ptr(value));
+}
+void SetColor(const GlProgram& program, const char* name, Color color) {
+    glUniform3f(program.Uniform(name), color.r, color.g, color.b);
+}
+void SetMat4(const GlProgram& program, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(program.Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+// Grows `buffer` to hold `bytes` and uploads them, orphaning the old storage.
+void StreamInto(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window) : _window(window) {
+    if (window.IsHeadless())
+        throw InvalidOperationException("The renderer needs a window; none exists headless.");
+
+    _surfaceProgram =
+        std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+    _shadowProgram = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    _skyProgram = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    _lineProgram = std::make_unique<GlProgram>("line", shaders::kLineVertex, shaders::kLineFragment);
+    _screenProgram = std::make_unique<GlProgram>("screen", shaders::kScreenVertex, shaders::kScreenFragment);
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        _meshes[static_cast<std::size_t>(kind)] =
+            std::make_unique<GpuMesh>(MakeMesh(static_cast<MeshKind>(kind)));
+    }
+
+    glGenVertexArrays(1, &_emptyVao);
+
+    glGenVertexArrays(1, &_lineVao);
+    glGenBuffers(1, &_lineBuffer);
+    glBindVertexArray(_lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugLineVertex),
+                          reinterpret_cast<void*>(offsetof(DebugLineVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugLineVertex),
+                          reinterpret_cast<void*>(offsetof(DebugLineVertex, color)));
+
+    glGenVertexArrays(1, &_screenVao);
+    glGenBuffers(1, &_screenBuffer);
+    glBindVertexArray(_screenVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _screenBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+
+    // The font atlas is white with coverage in alpha, so one tint colours text and rectangles.
+    const Font& font = _screen.GetFont();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(font.AtlasWidth() * font.AtlasHeight() * 4), 255);
+    for (std::size_t i = 0; i < font.AtlasCoverage().size(); ++i) rgba[i * 4 + 3] = font.AtlasCoverage()[i];
+    glGenTextures(1, &_fontTexture);
+    glBindTexture(GL_TEXTURE_2D, _fontTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font.AtlasWidth(), font.AtlasHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+Renderer::~Renderer() {
+    glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
+    glDeleteTextures(1, &_fontTexture);
+    glDeleteTextures(1, &_shadowTexture);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteBuffers(1, &_screenBuffer);
+    glDeleteVertexArrays(1, &_screenVao);
+    glDeleteBuffers(1, &_lineBuffer);
+    glDeleteVertexArrays(1, &_lineVao);
+    glDeleteVertexArrays(1, &_emptyVao);
+}
+
+void Renderer::BeginFrame(const CameraView& view) {
+    _view = view;
+    if (_window.Height() > 0) _view.aspect = float(_window.Width()) / float(_window.Height());
+    _batcher.Begin(_view);
+}
+
+void Renderer::Submit(const RenderList& list) {
+    _batcher.Add(list);
+}
+
+void Renderer::EndFrame() {
+    DrawCounter::Take();
+    const QualityLevel& quality = QualitySettings::CurrentLevel();
+    EnsureShadowMap(quality.shadowMapSize);
+    const bool shadows = quality.shadowMapSize > 0;
+    const glm::mat4 sunViewProjection = SunViewProjection(quality.shadowDistance);
+
+    UploadInstances();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    if (shadows) DrawShadowPass(sunViewProjection, quality.shadowMapSize);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _window.Width(), _window.Height());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel the scene leaves
+    DrawSurfaces(sunViewProjection, shadows);
+    DrawSky();
+    DrawDebugLines();
+    DrawScreen();
+
+    _lastFrame = {DrawCounter::Take(), _batcher.VisibleCount(), _batcher.CulledCount()};
+    _debug.Clear();
+}
+
+void Renderer::EnsureShadowMap(int size) {
+    if (size == _shadowSize) return;
+    glDeleteTextures(1, &_shadowTexture);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    _shadowTexture = 0;
+    _shadowFramebuffer = 0;
+    _shadowSize = size;
+    if (size == 0) return;
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw InvalidOperationException("The shadow map framebuffer is incomplete.");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+glm::mat4 Renderer::SunViewProjection(float distance) const {
+    if (distance <= 0.0f) return glm::mat4(1.0f);
+    const glm::vec3 toSun = -glm::normalize(_environment.sunDirection);
+    const glm::vec3 up = std::abs(toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), -toSun, up);
+    // Centre the map ahead of the eye, snapped to whole texels so shadows do not shimmer.
+    const glm::vec3 focus = _view.position + _view.Forward() * (distance * 0.5f);
+    glm::vec3 centre = glm::vec3(view * glm::vec4(focus, 1.0f));
+    const float texel = 2.0f * distance / float(std::max(_shadowSize, 1));
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    const float depth = 400.0f;
+    const glm::mat4 projection =
+        glm::orthoLH_NO(centre.x - distance, centre.x + distance, centre.y - distance, centre.y + distance,
+                        centre.z - depth, centre.z + depth);
+    return projection * view;
+}
+
+void Renderer::UploadInstances() {
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        const auto mesh = static_cast<MeshKind>(kind);
+        std::size_t total = 0;
+        for (int m = 0; m < kMaterialCount; ++m)
+            total += _batcher.Group(mesh, static_cast<Material>(m)).size();
+        if (total == 0) continue;
+        GpuMesh& gpu = *_meshes[static_cast<std::size_t>(kind)];
+        gpu.BeginUpload(total);
+        std::size_t first = 0;
+        for (int m = 0; m < kMaterialCount; ++m) {
+            const auto& group = _batcher.Group(mesh, static_cast<Material>(m));
+            gpu.Upload(first, group);
+            first += group.size();
+        }
+    }
+}
+
+void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, size, size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Front faces culled: the back side writes depth, which hides most self-shadowing acne.
+    glCullFace(GL_FRONT);
+    _shadowProgram->Use();
+    SetMat4(*_shadowProgram, "uLightViewProjection", sunViewProjection);
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        const auto mesh = static_cast<MeshKind>(kind);
+        if (mesh == MeshKind::Plane) continue;  // flat ground casts nothing
+        std::size_t casters = 0;
+        for (int m = 0; m < kMaterialCount; ++m)
+            casters += _batcher.Group(mesh, static_cast<Material>(m)).size();
+        _meshes[static_cast<std::size_t>(kind)]->Draw(0, casters);
+    }
+    glCullFace(GL_BACK);
+}
+
+void Renderer::DrawSurfaces(const glm::mat4& sunViewProjection, bool shadows) {
+    const GlProgram& p = *_surfaceProgram;
+    p.Use();
+    SetMat4(p, "uViewProjection", _view.ViewProjection());
+    SetMat4(p, "uLightViewProjection", sunViewProjection);
+    SetVec3(p, "uToSun", -glm::normalize(_environment.sunDirection));
+    SetColor(p, "uSunColor", _environment.sunColor);
+    const float ambient = _environment.ambientStrength;
+    const Color sky = _environment.skyHorizon;
+    const Color ground = _environment.groundAmbient;
+    glUniform3f(p.Uniform("uSkyAmbient"), sky.r * ambient, sky.g * ambient, sky.b * ambient);
+    glUniform3f(p.Uniform("uGroundAmbient"), ground.r * ambient, ground.g * ambient, ground.b * ambient);
+    SetVec3(p, "uCameraPosition", _view.position);
+    SetColor(p, "uFogColor", _environment.skyHorizon);
+    glUniform1f(p.Uniform("uFogDensity"), _environment.fogDensity);
+    glUniform1f(p.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(_shadowSize, 1)));
+    glUniform1i(p.Uniform("uShadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
+
+    for (int kind = 0; kind < kMeshKindCount; ++kind) {
+        const auto mesh = static_cast<MeshKind>(kind);
+        // Planes are seen from above only; keep them two-sided against odd camera angles.
+        if (mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
+        std::size_t first = 0;
+        for (int m = 0; m < kMaterialCount; ++m) {
+            const auto& group = _batcher.Group(mesh, static_cast<Material>(m));
+            if (!group.empty()) {
+                const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(m)];
+                glUniform1f(p.Uniform("uSpecular"), look.specular);
+                glUniform1f(p.Uniform("uShininess"), look.shininess);
+                glUniform1f(p.Uniform("uEmissive"), look.emissive ? 1.0f : 0.0f);
+                _meshes[static_cast<std::size_t>(kind)]->Draw(first, group.size());
+            }
+            first += group.size();
+        }
+        if (mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
+    }
+}
+
+void Renderer::DrawSky() {
+    const GlProgram& p = *_skyProgram;
+    p.Use();
+    SetMat4(p, "uInverseViewProjection", glm::inverse(_view.ViewProjection()));
+    SetVec3(p, "uCameraPosition", _view.position);
+    SetColor(p, "uZenith", _environment.skyZenith);
+    SetColor(p, "uHorizon", _environment.skyHorizon);
+    SetColor(p, "uGround", _environment.groundAmbient);
+    SetVec3(p, "uToSun", -glm::normalize(_environment.sunDirection));
+    SetColor(p, "uSunColor", _environment.sunColor);
+    glDepthMask(GL_FALSE);  // drawn last on the far plane: only pixels nothing else covered
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCounter::Count();
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawDebugLines() {
+    const auto lines = _debug.LineVertices();
+    if (lines.empty()) return;
+    _lineProgram->Use();
+    SetMat4(*_lineProgram, "uViewProjection", _view.ViewProjection());
+    glBindVertexArray(_lineVao);
+    StreamInto(_lineBuffer, _lineCapacity, lines.data(), lines.size_bytes());
+    glDrawArrays(GL_LINES, 0, GLsizei(lines.size()));
+    DrawCounter::Count();
+}
+
+void Renderer::DrawScreen() {
+    const float width = float(_window.Width());
+    const float height = float(_window.Height());
+    for (const DebugLabel& label : _debug.Labels()) {
+        const glm::vec3 screen = _view.WorldToScreen(label.position, width, height);
+        if (screen.z <= 0.0f) continue;
+        const float size = 16.0f;
+        const std::string_view text(label.text.data());
+        const glm::vec2 extent = _screen.MeasureText(text, size);
+        _screen.AddRect({screen.x - extent.x / 2 - 3, screen.y - size - 2, extent.x + 6, size + 4},
+                        {0, 0, 0, 0.55f});
+        _screen.AddText({screen.x - extent.x / 2, screen.y - size}, text, size, label.color);
+    }
+    for (const Hook& hook : _overlayHooks) hook.function(_screen);
+    if (_screen.Vertices().empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _screenProgram->Use();
+    glUniform2f(_screenProgram->Uniform("uScreenSize"), width, height);
+    glUniform1i(_screenProgram->Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_screenVao);
+    StreamInto(_screenBuffer, _screenCapacity, _screen.Vertices().data(), _screen.Vertices().size_bytes());
+    for (const DrawCommand2D& command : _screen.Commands()) {
+        glBindTexture(GL_TEXTURE_2D, command.texture == 0 ? _fontTexture : command.texture);
+        if (command.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            // GL's scissor origin is bottom-left.
+            glScissor(GLint(command.clip.x), GLint(height - command.clip.y - command.clip.height),
+                      GLsizei(command.clip.width), GLsizei(command.clip.height));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, GLint(command.firstVertex), GLsizei(command.vertexCount));
+        DrawCounter::Count();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    _screen.Clear();
+}
+
+int Renderer::AddOverlayHook(OverlayHook hook) {
+    _overlayHooks.push_back({_nextHookId, std::move(hook)});
+    return _nextHookId++;
+}
+
+void Renderer::RemoveOverlayHook(int id) {
+    std::erase_if(_overlayHooks, [id](const Hook& hook) { return hook.id == id; });
+}
+
+TextureId Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+    if (rgba == nullptr) throw ArgumentNullException("rgba");
+    if (width <= 0 || height <= 0) {
+        throw ArgumentOutOfRangeException("width", "Texture size must be positive.",
+                                          std::to_string(width) + "x" + std::to_string(height));
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _textures.push_back(texture);
+    return texture;
+}
+
+void Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+    width = _window.Width();
+    height = _window.Height();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    rgba.resize(row * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom to top.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(rgba.begin() + std::ptrdiff_t(row * std::size_t(y)),
+                         rgba.begin() + std::ptrdiff_t(row * std::size_t(y + 1)),
+                         rgba.begin() + std::ptrdiff_t(row * std::size_t(height - 1 - y)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "Engine/Rendering/Shaders.h"
+
+namespace engine::shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vLight;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    mat3 m = mat3(aModel);
+    // Inverse-transpose for rotation times scale, without a per-vertex inverse.
+    vec3 inverseScale2 = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal * inverseScale2);
+    vWorld = world.xyz;
+    vColor = aColor;
+    vec4 light = uLightViewProjection * world;
+    vLight = light.xyz / light.w * 0.5 + 0.5;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vLight;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uSpecular;
+uniform float uShininess;
+uniform float uEmissive;
+uniform float uShadowsOn;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+float SunVisibility(float slope) {
+    if (uShadowsOn < 0.5 || any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - slope);
+    float sum = 0.0;
+    for (int x = -1; x <= 1; x += 2)
+        for (int y = -1; y <= 1; y += 2)
+            sum += texture(uShadowMap, vec3(vLight.xy + vec2(x, y) * 0.5 * uShadowTexel, vLight.z - bias));
+    return sum * 0.25;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = uCameraPosition - vWorld;
+    float distance = length(toEye);
+    vec3 colour = vColor.rgb;
+    if (uEmissive < 0.5) {
+        float slope = max(dot(n, uToSun), 0.0);
+        float sun = slope * SunVisibility(slope);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vec3 halfway = normalize(uToSun + toEye / distance);
+        float specular = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * sun;
+        colour = colour * (ambient + uSunColor * sun) + uSunColor * specular;
+    }
+    float fog = 1.0 - exp(-pow(uFogDensity * distance, 2.0));
+    fragColor = vec4(mix(colour, uFogColor, fog), vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen, on the far plane.
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float up = direction.y;
+    vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uGround, min(-up * 4.0, 1.0));
+    float sun = pow(max(dot(direction, uToSun), 0.0), 400.0);
+    fragColor = vec4(sky + uSunColor * sun, 1.0);
+}
+)";
+
+const char* const kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kScreenVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kScreenFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace engine::shaders
