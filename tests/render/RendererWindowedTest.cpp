@@ -1,0 +1,143 @@
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Renderer.h"
+#include "XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+glm::mat4 Box(glm::vec3 centre, glm::vec3 size) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RendererWindowed : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!_display.Available())
+            GTEST_SKIP() << "no X server for the windowed test: " << _display.Problem();
+        _window = std::make_unique<Window>(WindowOptions{});
+        _renderer = std::make_unique<Renderer>(*_window);
+        _view.position = {0, 4, 0};
+        _view.rotation = glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0));
+    }
+
+    void RenderFrames(const RenderList& list, int frames = 2) {
+        for (int i = 0; i < frames; ++i) {
+            _window->PumpEvents();
+            _renderer->BeginFrame(_view);
+            _renderer->Submit(list);
+            _renderer->EndFrame();
+            _renderer->ReadPixels(_pixels, _width, _height);
+            _window->Swap();
+        }
+    }
+
+    Rgb Pixel(glm::vec3 screen) const {
+        const std::size_t i =
+            (std::size_t(std::lround(screen.y)) * std::size_t(_width) + std::size_t(std::lround(screen.x))) *
+            4;
+        return {_pixels[i], _pixels[i + 1], _pixels[i + 2]};
+    }
+    Rgb PixelOf(glm::vec3 world) const {
+        return Pixel(_view.WorldToScreen(world, float(_width), float(_height)));
+    }
+
+    test::XvfbDisplay _display;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    CameraView _view;
+    std::vector<std::uint8_t> _pixels;
+    int _width = 0;
+    int _height = 0;
+};
+
+TEST_F(RendererWindowed, DrawsSurfacesWhereTheCameraProjectsThem) {
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Matte, Box({0, -0.1f, 50}, {12, 0.2f, 200}),
+              Color::FromBytes(60, 60, 65));
+    scene.Add(MeshKind::Box, Material::Emissive, Box({-3, 1, 12}, {2, 2, 2}), Color::FromBytes(250, 20, 20));
+    scene.Add(MeshKind::Box, Material::Emissive, Box({3, 1, 12}, {2, 2, 2}), Color::FromBytes(20, 20, 250));
+    RenderFrames(scene);
+
+    ASSERT_EQ(_width, 1280);
+    const Rgb left = PixelOf({-3, 1, 11});
+    const Rgb right = PixelOf({3, 1, 11});
+    EXPECT_GT(left.r, 200) << "red box on the left (+X is right)";
+    EXPECT_LT(left.b, 60);
+    EXPECT_GT(right.b, 200) << "blue box on the right";
+    const Rgb road = PixelOf({0, 0, 8});
+    EXPECT_LT(std::abs(road.r - road.b), 20) << "grey road";
+    EXPECT_LT(road.r, 140);
+    const Rgb sky = Pixel({640, 3, 0});
+    EXPECT_GT(sky.b, sky.r + 30) << "blue sky above";
+}
+
+TEST_F(RendererWindowed, DrawCallsStayFlatAsInstancesGrow) {
+    RenderList few;
+    RenderList many;
+    for (int i = 0; i < 2000; ++i) {
+        // 40 abreast and 50 deep; the first ten stand in the middle of the first row.
+        const glm::vec3 at{float((i + 15) % 40) - 20.0f, 1.0f, 10.0f + float((i + 15) / 40)};
+        for (RenderList* list : {&few, &many}) {
+            if (list == &few && i >= 10) continue;
+            list->Add(MeshKind::Capsule, Material::Matte, Box(at, glm::vec3(0.5f)), {0.8f, 0.5f, 0.3f, 1});
+            list->Add(MeshKind::Box, Material::Glossy, Box(at + glm::vec3(0, 2, 0), glm::vec3(0.5f)),
+                      {0.2f, 0.3f, 0.8f, 1});
+        }
+    }
+    ASSERT_EQ(few.Size(), 20u);
+    ASSERT_EQ(many.Size(), 4000u);
+
+    RenderFrames(few);
+    const FrameRenderStats fewStats = _renderer->LastFrame();
+    RenderFrames(many);
+    const FrameRenderStats manyStats = _renderer->LastFrame();
+    EXPECT_GT(manyStats.visibleInstances, 20 * fewStats.visibleInstances);
+    EXPECT_EQ(fewStats.visibleInstances, 20);
+    EXPECT_EQ(manyStats.drawCalls, fewStats.drawCalls);
+    EXPECT_LE(manyStats.drawCalls, 8);
+}
+
+TEST_F(RendererWindowed, OverlayHooksDrawOnTopInScreenPixels) {
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Emissive, Box({0, 4, 10}, {20, 20, 1}), Color::FromBytes(20, 200, 20));
+    int calls = 0;
+    const int hook = _renderer->AddOverlayHook([&](Batch2D& batch) {
+        ++calls;
+        batch.AddRect({100, 50, 40, 30}, Color::FromBytes(255, 0, 255));
+        batch.PushClip({600, 300, 10, 10});
+        batch.AddRect({560, 260, 100, 100}, Color::FromBytes(255, 255, 0));
+        batch.PopClip();
+        batch.AddText({300, 300}, "Metro", 40, Color::FromBytes(255, 255, 255));
+    });
+    RenderFrames(scene, 1);
+    EXPECT_EQ(calls, 1);
+
+    const Rgb inRect = Pixel({120, 65, 0});
+    EXPECT_EQ(inRect.r, 255);
+    EXPECT_EQ(inRect.g, 0);
+    EXPECT_EQ(inRect.b, 255);
+    EXPECT_EQ(Pixel({605, 305, 0}).b, 0) << "inside the clip: yellow";
+    EXPECT_LT(Pixel({580, 280, 0}).r, 100) << "outside the clip: the green scene";
+    int bright = 0;
+    for (int x = 300; x < 420; ++x) {
+        for (int y = 300; y < 345; ++y) bright += Pixel({float(x), float(y), 0}).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(bright, 200) << "text pixels";
+
+    _renderer->RemoveOverlayHook(hook);
+    RenderFrames(scene, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(Pixel({120, 65, 0}).r, 100);
+}
+
+}  // namespace
+}  // namespace engine
