@@ -1,0 +1,19 @@
+#include "Engine/Content/ContentError.h"
+
+namespace engine {
+namespace {
+
+std::string Compose(const std::string& file, const std::string& fieldPath, const std::string& problem) {
+    if (fieldPath.empty()) return file + ": " + problem;
+    return file + ": field '" + fieldPath + "': " + problem;
+}
+
+}  // namespace
+
+ContentError::ContentError(std::string file, std::string fieldPath, std::string problem)
+    : std::runtime_error(Compose(file, fieldPath, problem)),
+      _file(std::move(file)),
+      _fieldPath(std::move(fieldPath)),
+      _problem(std::move(problem)) {}
+
+}  // namespace engine
