@@ -150,6 +150,27 @@ TEST(ContentReader, ErrorsNameTheFileAndTheFieldPath) {
     }
 }
 
+TEST(ContentReader, MapReadsATableKeyedByName) {
+    const ContentDocument document = ContentDocument::Parse(
+        R"({"events": {"Step": {"gain": 0.5}, "Shot": {"gain": 1}}, "none": null})", kFile);
+    document.Read([](ContentReader& r) {
+        const auto events = r.Map("events", [](ContentReader& e) { return e.RequiredFloat("gain"); });
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0], (std::pair<std::string, float>("Shot", 1.0f)));
+        EXPECT_EQ(events[1], (std::pair<std::string, float>("Step", 0.5f)));
+        EXPECT_TRUE(r.Map("none", [](ContentReader& e) { return e.RequiredFloat("gain"); }).empty());
+    });
+    try {
+        ContentDocument::Parse(R"({"events": {"Shot": {"gian": 1}}})", kFile).Read([](ContentReader& r) {
+            r.Map("events", [](ContentReader& e) { return e.Float("gain", 1.0f); });
+        });
+        ADD_FAILURE();
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "content/weapons/pistol.json: field 'events.Shot.gian': unknown field");
+    }
+}
+
 TEST(ContentDocument, RejectsTextThatIsNotAJsonObject) {
     for (const char* text : {"{\"speed\": ", "[1, 2]", "", "\"text\""}) {
         try {

@@ -253,6 +253,22 @@ ContentReader ContentReader::Element(std::string_view key, std::size_t index) {
     return ContentReader(value, *_file, std::move(path), _registry);
 }
 
+std::vector<std::string> ContentReader::MemberNames(std::string_view key) {
+    std::vector<std::string> names;
+    const json* value = Field(key, false);
+    if (value == nullptr) return names;
+    if (!value->is_object()) Fail(key, "expected an object");
+    for (const auto& [name, member] : value->items()) names.push_back(name);
+    return names;
+}
+
+ContentReader ContentReader::Member(std::string_view key, const std::string& name) {
+    const json& value = (*_node)[std::string(key)][name];
+    std::string path = FieldPath(key) + "." + name;
+    if (!value.is_object()) Location{*_file, path}.Fail("expected an object");
+    return ContentReader(value, *_file, std::move(path), _registry);
+}
+
 std::optional<std::size_t> ContentReader::ChooseName(std::string_view key,
                                                      const std::vector<std::string_view>& names,
                                                      bool required) {

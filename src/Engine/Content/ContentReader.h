@@ -121,6 +121,19 @@ public:
         return results;
     }
 
+    // An object used as a table keyed by name ({"Shot": {...}, "Step": {...}}):
+    // each member read by read(ContentReader&), in name order. Absent: empty.
+    template <typename F>
+    auto Map(std::string_view key, F&& read) {
+        using Result = std::invoke_result_t<F&, ContentReader&>;
+        std::vector<std::pair<std::string, Result>> results;
+        for (std::string& name : MemberNames(key)) {
+            Result value = Member(key, name).ReadAll(read);
+            results.emplace_back(std::move(name), std::move(value));
+        }
+        return results;
+    }
+
     // Another asset, by id; it must be registered and already loaded.
     template <typename T>
     std::shared_ptr<const T> Asset(std::string_view key) {
@@ -174,6 +187,8 @@ private:
     // The array at key, checked against count; null when absent and allowed to be.
     const nlohmann::json* ArrayField(std::string_view key, CountLimits count);
     ContentReader Element(std::string_view key, std::size_t index);
+    std::vector<std::string> MemberNames(std::string_view key);
+    ContentReader Member(std::string_view key, const std::string& name);
     std::optional<std::size_t> ChooseName(std::string_view key, const std::vector<std::string_view>& names,
                                           bool required);
     std::shared_ptr<const void> FindAsset(std::string_view key, std::type_index type, bool required);
