@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Plugins/App/City/Generation/CityModel.h"
+
+#include <string>
+
+namespace game {
+
+// A compact JSON summary: seed, bounds, counts and the districts.
+std::string DescribeCity(const CityModel& city);
+
+}  // namespace game
