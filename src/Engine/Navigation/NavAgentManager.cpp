@@ -30,8 +30,12 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 enum class Request { None, ToEnqueue, Waiting };
 
-glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
-void Copy(float* out, glm::vec3 v) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+void Copy(float* out, glm::vec3 v) {
+    out[0] = v.x, out[1] = v.y, out[2] = v.z;
+}
 
 struct Agent {
     bool Alive = false;
@@ -72,7 +76,9 @@ struct Agent {
     glm::vec3 Position() const { return ToVec(Corridor.getPos()); }
 };
 
-float Length2D(glm::vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float Length2D(glm::vec3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
 }  // namespace
 
@@ -95,13 +101,18 @@ struct NavAgentManager::Impl {
     std::vector<unsigned short> GridScratch;
 
     Impl(const NavMesh& mesh, int capacity)
-        : Mesh(mesh), Query(mesh.Query()), Capacity(capacity), Agents(new Agent[static_cast<std::size_t>(capacity)]) {
+        : Mesh(mesh),
+          Query(mesh.Query()),
+          Capacity(capacity),
+          Agents(new Agent[static_cast<std::size_t>(capacity)]) {
         Free.reserve(static_cast<std::size_t>(capacity));
         for (int i = capacity - 1; i >= 0; --i) Free.push_back(i);
         for (int i = 0; i < capacity; ++i) {
-            if (!Agents[static_cast<std::size_t>(i)].Corridor.init(MaxPath)) throw InvalidOperationException("Out of memory.");
+            if (!Agents[static_cast<std::size_t>(i)].Corridor.init(MaxPath))
+                throw InvalidOperationException("Out of memory.");
         }
-        if (!PathQueue.init(MaxPath, MaxSearchNodes, &mesh.Detour())) throw InvalidOperationException("Out of memory.");
+        if (!PathQueue.init(MaxPath, MaxSearchNodes, &mesh.Detour()))
+            throw InvalidOperationException("Out of memory.");
         Avoidance = dtAllocObstacleAvoidanceQuery();
         Grid = dtAllocProximityGrid();
         if (!Avoidance || !Avoidance->init(MaxNeighbours, 8) || !Grid || !Grid->init(capacity * 4, 1.2f)) {
@@ -172,8 +183,9 @@ struct NavAgentManager::Impl {
             const int i = (RequestScan + n) % HighWater;
             Agent& agent = Agents[static_cast<std::size_t>(i)];
             if (!agent.Alive || agent.State != Request::ToEnqueue) continue;
-            const dtPathQueueRef ref = PathQueue.request(agent.Corridor.getFirstPoly(), agent.TargetRef,
-                                                         agent.Corridor.getPos(), agent.TargetPos, &agent.Filter);
+            const dtPathQueueRef ref =
+                PathQueue.request(agent.Corridor.getFirstPoly(), agent.TargetRef, agent.Corridor.getPos(),
+                                  agent.TargetPos, &agent.Filter);
             if (ref == DT_PATHQ_INVALID) {
                 RequestScan = i;  // the queue is full: this agent goes first next frame
                 return;
@@ -205,7 +217,8 @@ struct NavAgentManager::Impl {
                 continue;
             }
             const int skipped = static_cast<int>(here - path);
-            const bool partial = path[count - 1] != agent.TargetRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
+            const bool partial =
+                path[count - 1] != agent.TargetRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
             if (partial) Query.closestPointOnPoly(path[count - 1], agent.TargetPos, agent.TargetPos, nullptr);
             agent.Corridor.setCorridor(agent.TargetPos, here, count - skipped);
             agent.Boundary.reset();
@@ -231,8 +244,8 @@ struct NavAgentManager::Impl {
     void FindNeighbours(int self, Agent& agent, float range) {
         agent.NeighbourCount = 0;
         const float* p = agent.Corridor.getPos();
-        const int found = Grid->queryItems(p[0] - range, p[2] - range, p[0] + range, p[2] + range, GridScratch.data(),
-                                           MaxNeighbourCandidates);
+        const int found = Grid->queryItems(p[0] - range, p[2] - range, p[0] + range, p[2] + range,
+                                           GridScratch.data(), MaxNeighbourCandidates);
         for (int k = 0; k < found; ++k) {
             const int other = GridScratch[static_cast<std::size_t>(k)];
             if (other == self) continue;
@@ -256,16 +269,64 @@ struct NavAgentManager::Impl {
         }
     }
 
+    // Cuts the corridor short along a straight line, as the corridor's own
+    // optimisation does, but only over areas no dearer than the ones the cut
+    // replaces: a straight line ignores costs and would walk the careful
+    // agent across the road it went round.
+    void OptimizeVisibility(Agent& agent, const float* next, float range) {
+        const float* position = agent.Corridor.getPos();
+        float distance = dtVdist2D(position, next);
+        if (distance < 0.01f) return;
+        distance = std::min(distance + 0.01f, range);
+        float goal[3], delta[3];
+        dtVsub(delta, next, position);
+        dtVmad(goal, position, delta, range / distance);
+        constexpr int MaxVisited = 32;
+        dtPolyRef visited[MaxVisited];
+        int visitedCount = 0;
+        float t = 0.0f, normal[3];
+        Query.raycast(agent.Corridor.getFirstPoly(), position, goal, &agent.Filter, &t, normal, visited,
+                      &visitedCount, MaxVisited);
+        if (visitedCount <= 1 || t <= 0.99f) return;
+
+        const dtPolyRef* path = agent.Corridor.getPath();
+        const int pathCount = agent.Corridor.getPathCount();
+        int furthest = -1;
+        for (int v = visitedCount - 1; v >= 0 && furthest < 0; --v) {
+            for (int p = pathCount - 1; p >= 0; --p) {
+                if (path[p] == visited[v]) {
+                    furthest = p;
+                    break;
+                }
+            }
+        }
+        if (furthest < 0) return;
+        float replacedCost = 1.0f;
+        for (int p = 0; p <= furthest; ++p) replacedCost = std::max(replacedCost, CostOf(agent, path[p]));
+        for (int v = 0; v < visitedCount; ++v) {
+            if (CostOf(agent, visited[v]) > replacedCost) return;
+        }
+        std::copy(path, path + pathCount, PathScratch.begin());
+        const int merged =
+            dtMergeCorridorStartShortcut(PathScratch.data(), pathCount, MaxPath, visited, visitedCount);
+        agent.Corridor.setCorridor(agent.Corridor.getTarget(), PathScratch.data(), merged);
+    }
+
+    float CostOf(const Agent& agent, dtPolyRef ref) const {
+        unsigned char area = 0;
+        Mesh.Detour().getPolyArea(ref, &area);
+        return agent.Filter.getAreaCost(area);
+    }
+
     // Distance along the corners, and the velocity wished for this frame.
     void Steer(Agent& agent) {
         agent.DesiredVelocity = glm::vec3(0.0f);
         if (!agent.HasPath) return;
         const float range = agent.Params.Radius * 30.0f;
-        agent.CornerCount = agent.Corridor.findCorners(agent.Corners, agent.CornerFlags, agent.CornerPolys, MaxCorners,
-                                                       &Query, &agent.Filter);
+        agent.CornerCount = agent.Corridor.findCorners(agent.Corners, agent.CornerFlags, agent.CornerPolys,
+                                                       MaxCorners, &Query, &agent.Filter);
         if (agent.CornerCount > 0) {
-            const float* next = &agent.Corners[std::min(1, agent.CornerCount - 1) * 3];
-            agent.Corridor.optimizePathVisibility(next, range, &Query, &agent.Filter);
+            OptimizeVisibility(agent, &agent.Corners[std::min(1, agent.CornerCount - 1) * 3], range);
         }
         const glm::vec3 position = agent.Position();
         glm::vec3 from = position;
@@ -291,7 +352,8 @@ struct NavAgentManager::Impl {
         if (length < 1e-5f) return;
         float speed = agent.Params.Speed;
         // Brake so as to come to rest at the stopping distance.
-        if (endInSight) speed = std::min(speed, std::sqrt(2.0f * agent.Params.Acceleration * (remaining - stopping)));
+        if (endInSight)
+            speed = std::min(speed, std::sqrt(2.0f * agent.Params.Acceleration * (remaining - stopping)));
         agent.DesiredVelocity = direction * (speed / length);
     }
 
@@ -314,8 +376,8 @@ struct NavAgentManager::Impl {
         float velocity[3], desired[3], result[3];
         Copy(velocity, agent.Velocity);
         Copy(desired, agent.DesiredVelocity);
-        Avoidance->sampleVelocityAdaptive(p, agent.Params.Radius, agent.Params.Speed, velocity, desired, result,
-                                          &AvoidanceParams);
+        Avoidance->sampleVelocityAdaptive(p, agent.Params.Radius, agent.Params.Speed, velocity, desired,
+                                          result, &AvoidanceParams);
         agent.DesiredVelocity = ToVec(result);
     }
 
@@ -387,9 +449,15 @@ NavAgentManager::NavAgentManager(const NavMesh& mesh, int capacity) {
 
 NavAgentManager::~NavAgentManager() = default;
 
-const NavMesh& NavAgentManager::Mesh() const { return _impl->Mesh; }
-int NavAgentManager::Capacity() const { return _impl->Capacity; }
-int NavAgentManager::Count() const { return _impl->Count; }
+const NavMesh& NavAgentManager::Mesh() const {
+    return _impl->Mesh;
+}
+int NavAgentManager::Capacity() const {
+    return _impl->Capacity;
+}
+int NavAgentManager::Count() const {
+    return _impl->Count;
+}
 
 NavAgentId NavAgentManager::Add(glm::vec3 position, const NavAgentParams& params) {
     if (_impl->Free.empty()) throw InvalidOperationException("No room for another navigation agent.");
@@ -423,7 +491,9 @@ bool NavAgentManager::IsAlive(NavAgentId id) const {
            _impl->Agents[id.Index].Generation == id.Generation;
 }
 
-int NavAgentManager::IterationsPerFrame() const { return _impl->IterationsPerFrame; }
+int NavAgentManager::IterationsPerFrame() const {
+    return _impl->IterationsPerFrame;
+}
 
 void NavAgentManager::SetIterationsPerFrame(int iterations) {
     if (iterations < 1) {
@@ -433,7 +503,9 @@ void NavAgentManager::SetIterationsPerFrame(int iterations) {
     _impl->IterationsPerFrame = iterations;
 }
 
-void NavAgentManager::Update(float deltaTime) { _impl->Update(deltaTime); }
+void NavAgentManager::Update(float deltaTime) {
+    _impl->Update(deltaTime);
+}
 
 bool NavAgentManager::SetDestination(NavAgentId id, glm::vec3 destination) {
     Agent& agent = _impl->Get(id);
@@ -449,10 +521,18 @@ bool NavAgentManager::SetDestination(NavAgentId id, glm::vec3 destination) {
     return true;
 }
 
-glm::vec3 NavAgentManager::Destination(NavAgentId id) const { return _impl->Get(id).Destination; }
-bool NavAgentManager::PathPending(NavAgentId id) const { return _impl->Get(id).State != Request::None; }
-bool NavAgentManager::HasPath(NavAgentId id) const { return _impl->Get(id).HasPath; }
-NavPathStatus NavAgentManager::PathStatus(NavAgentId id) const { return _impl->Get(id).Status; }
+glm::vec3 NavAgentManager::Destination(NavAgentId id) const {
+    return _impl->Get(id).Destination;
+}
+bool NavAgentManager::PathPending(NavAgentId id) const {
+    return _impl->Get(id).State != Request::None;
+}
+bool NavAgentManager::HasPath(NavAgentId id) const {
+    return _impl->Get(id).HasPath;
+}
+NavPathStatus NavAgentManager::PathStatus(NavAgentId id) const {
+    return _impl->Get(id).Status;
+}
 
 float NavAgentManager::RemainingDistance(NavAgentId id) const {
     const Agent& agent = _impl->Get(id);
@@ -462,31 +542,59 @@ float NavAgentManager::RemainingDistance(NavAgentId id) const {
     return agent.Arrived ? std::min(agent.Remaining, agent.Params.StoppingDistance) : agent.Remaining;
 }
 
-void NavAgentManager::ResetPath(NavAgentId id) { _impl->ClearPath(_impl->Get(id)); }
-bool NavAgentManager::Warp(NavAgentId id, glm::vec3 position) { return _impl->PlaceAt(_impl->Get(id), position); }
-bool NavAgentManager::IsOnNavMesh(NavAgentId id) const { return _impl->Get(id).OnMesh; }
+void NavAgentManager::ResetPath(NavAgentId id) {
+    _impl->ClearPath(_impl->Get(id));
+}
+bool NavAgentManager::Warp(NavAgentId id, glm::vec3 position) {
+    return _impl->PlaceAt(_impl->Get(id), position);
+}
+bool NavAgentManager::IsOnNavMesh(NavAgentId id) const {
+    return _impl->Get(id).OnMesh;
+}
 
-bool NavAgentManager::IsStopped(NavAgentId id) const { return _impl->Get(id).Stopped; }
-void NavAgentManager::SetStopped(NavAgentId id, bool stopped) { _impl->Get(id).Stopped = stopped; }
-float NavAgentManager::StoppingDistance(NavAgentId id) const { return _impl->Get(id).Params.StoppingDistance; }
+bool NavAgentManager::IsStopped(NavAgentId id) const {
+    return _impl->Get(id).Stopped;
+}
+void NavAgentManager::SetStopped(NavAgentId id, bool stopped) {
+    _impl->Get(id).Stopped = stopped;
+}
+float NavAgentManager::StoppingDistance(NavAgentId id) const {
+    return _impl->Get(id).Params.StoppingDistance;
+}
 void NavAgentManager::SetStoppingDistance(NavAgentId id, float distance) {
     _impl->Get(id).Params.StoppingDistance = std::max(0.0f, distance);
 }
-float NavAgentManager::Speed(NavAgentId id) const { return _impl->Get(id).Params.Speed; }
-void NavAgentManager::SetSpeed(NavAgentId id, float speed) { _impl->Get(id).Params.Speed = std::max(0.0f, speed); }
-float NavAgentManager::AngularSpeed(NavAgentId id) const { return _impl->Get(id).Params.AngularSpeed; }
+float NavAgentManager::Speed(NavAgentId id) const {
+    return _impl->Get(id).Params.Speed;
+}
+void NavAgentManager::SetSpeed(NavAgentId id, float speed) {
+    _impl->Get(id).Params.Speed = std::max(0.0f, speed);
+}
+float NavAgentManager::AngularSpeed(NavAgentId id) const {
+    return _impl->Get(id).Params.AngularSpeed;
+}
 void NavAgentManager::SetAngularSpeed(NavAgentId id, float degreesPerSecond) {
     _impl->Get(id).Params.AngularSpeed = degreesPerSecond;
 }
-float NavAgentManager::Acceleration(NavAgentId id) const { return _impl->Get(id).Params.Acceleration; }
+float NavAgentManager::Acceleration(NavAgentId id) const {
+    return _impl->Get(id).Params.Acceleration;
+}
 void NavAgentManager::SetAcceleration(NavAgentId id, float acceleration) {
     _impl->Get(id).Params.Acceleration = std::max(0.0f, acceleration);
 }
 
-glm::vec3 NavAgentManager::Velocity(NavAgentId id) const { return _impl->Get(id).Velocity; }
-void NavAgentManager::SetVelocity(NavAgentId id, glm::vec3 velocity) { _impl->Get(id).Velocity = velocity; }
-glm::vec3 NavAgentManager::DesiredVelocity(NavAgentId id) const { return _impl->Get(id).DesiredVelocity; }
-glm::vec3 NavAgentManager::NextPosition(NavAgentId id) const { return _impl->Get(id).Position(); }
+glm::vec3 NavAgentManager::Velocity(NavAgentId id) const {
+    return _impl->Get(id).Velocity;
+}
+void NavAgentManager::SetVelocity(NavAgentId id, glm::vec3 velocity) {
+    _impl->Get(id).Velocity = velocity;
+}
+glm::vec3 NavAgentManager::DesiredVelocity(NavAgentId id) const {
+    return _impl->Get(id).DesiredVelocity;
+}
+glm::vec3 NavAgentManager::NextPosition(NavAgentId id) const {
+    return _impl->Get(id).Position();
+}
 
 void NavAgentManager::SetNextPosition(NavAgentId id, glm::vec3 position) {
     Agent& agent = _impl->Get(id);
@@ -496,22 +604,34 @@ void NavAgentManager::SetNextPosition(NavAgentId id, glm::vec3 position) {
     agent.Corridor.movePosition(target, &_impl->Query, &agent.Filter);
 }
 
-float NavAgentManager::AreaCost(NavAgentId id, int area) const { return _impl->Get(id).Costs.AreaCost(area); }
+float NavAgentManager::AreaCost(NavAgentId id, int area) const {
+    return _impl->Get(id).Costs.AreaCost(area);
+}
 void NavAgentManager::SetAreaCost(NavAgentId id, int area, float cost) {
     Agent& agent = _impl->Get(id);
     agent.Costs.SetAreaCost(area, cost);
     ApplyFilter(agent.Costs, agent.Filter);
 }
-std::uint32_t NavAgentManager::AreaMask(NavAgentId id) const { return _impl->Get(id).Costs.AreaMask(); }
+std::uint32_t NavAgentManager::AreaMask(NavAgentId id) const {
+    return _impl->Get(id).Costs.AreaMask();
+}
 void NavAgentManager::SetAreaMask(NavAgentId id, std::uint32_t mask) {
     Agent& agent = _impl->Get(id);
     agent.Costs.SetAreaMask(mask);
     ApplyFilter(agent.Costs, agent.Filter);
 }
 
-bool NavAgentManager::UpdatePosition(NavAgentId id) const { return _impl->Get(id).UpdatePosition; }
-void NavAgentManager::SetUpdatePosition(NavAgentId id, bool value) { _impl->Get(id).UpdatePosition = value; }
-bool NavAgentManager::UpdateRotation(NavAgentId id) const { return _impl->Get(id).UpdateRotation; }
-void NavAgentManager::SetUpdateRotation(NavAgentId id, bool value) { _impl->Get(id).UpdateRotation = value; }
+bool NavAgentManager::UpdatePosition(NavAgentId id) const {
+    return _impl->Get(id).UpdatePosition;
+}
+void NavAgentManager::SetUpdatePosition(NavAgentId id, bool value) {
+    _impl->Get(id).UpdatePosition = value;
+}
+bool NavAgentManager::UpdateRotation(NavAgentId id) const {
+    return _impl->Get(id).UpdateRotation;
+}
+void NavAgentManager::SetUpdateRotation(NavAgentId id, bool value) {
+    _impl->Get(id).UpdateRotation = value;
+}
 
 }  // namespace engine

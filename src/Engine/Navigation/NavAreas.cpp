@@ -8,14 +8,16 @@ namespace engine {
 
 NavAreas::NavAreas(std::vector<std::string> walkableNames) {
     if (static_cast<int>(walkableNames.size()) >= NavMaxAreas) {
-        throw ArgumentOutOfRangeException("walkableNames", "At most 15 walkable areas fit in the polygon flags.",
+        throw ArgumentOutOfRangeException("walkableNames",
+                                          "At most 15 walkable areas fit in the polygon flags.",
                                           std::to_string(walkableNames.size()));
     }
     _names.reserve(walkableNames.size() + 1);
     _names.emplace_back("Not Walkable");
     for (std::string& name : walkableNames) {
         if (name.empty()) throw ArgumentException("Area names cannot be empty.", "walkableNames");
-        if (NameToIndex(name) >= 0) throw ArgumentException("Area " + name + " is named twice.", "walkableNames");
+        if (NameToIndex(name) >= 0)
+            throw ArgumentException("Area " + name + " is named twice.", "walkableNames");
         _names.push_back(std::move(name));
     }
 }

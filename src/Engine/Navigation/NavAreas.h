@@ -14,7 +14,9 @@ constexpr int NavMaxAreas = 16;
 constexpr int NavNotWalkableArea = 0;
 constexpr std::uint32_t NavAllAreas = 0xFFFFu;
 
-constexpr std::uint32_t NavAreaBit(int area) { return 1u << static_cast<unsigned>(area); }
+constexpr std::uint32_t NavAreaBit(int area) {
+    return 1u << static_cast<unsigned>(area);
+}
 
 class NavAreas {
 public:

@@ -22,7 +22,9 @@ constexpr int MaxQueryNodes = 4096;
 constexpr int MaxPathPolys = 1024;
 constexpr int MaxCorners = 256;
 
-glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ bool FindNearestOnMesh(const dtNavMeshQuery& query, const float* point, const fl
     return true;
 }
 
-NavMesh::NavMesh(const std::vector<std::uint8_t>& data, NavAgentType agentType) : _agentType(std::move(agentType)) {
+NavMesh::NavMesh(const std::vector<std::uint8_t>& data, NavAgentType agentType)
+    : _agentType(std::move(agentType)) {
     if (!LooksLikeNavMeshData(data)) throw ArgumentException("The data is not a navigation mesh.", "data");
     auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
     std::memcpy(copy, data.data(), data.size());
@@ -77,7 +80,8 @@ int NavMesh::PolygonCount() const {
     return count;
 }
 
-bool NavMesh::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance, std::uint32_t areaMask) const {
+bool NavMesh::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance,
+                             std::uint32_t areaMask) const {
     hit = NavMeshHit{};
     if (!(maxDistance > 0.0f)) return false;
     NavQueryFilter mask;
@@ -97,7 +101,8 @@ bool NavMesh::SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance
     return true;
 }
 
-bool NavMesh::CalculatePath(glm::vec3 source, glm::vec3 target, std::uint32_t areaMask, NavMeshPath& path) const {
+bool NavMesh::CalculatePath(glm::vec3 source, glm::vec3 target, std::uint32_t areaMask,
+                            NavMeshPath& path) const {
     NavQueryFilter filter;
     filter.SetAreaMask(areaMask);
     return CalculatePath(source, target, filter, path);
@@ -119,19 +124,21 @@ bool NavMesh::CalculatePath(glm::vec3 source, glm::vec3 target, const NavQueryFi
     }
     std::array<dtPolyRef, MaxPathPolys> polys;
     int polyCount = 0;
-    const dtStatus status =
-        _query->findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, polys.data(), &polyCount, MaxPathPolys);
+    const dtStatus status = _query->findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, polys.data(),
+                                             &polyCount, MaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return false;
-    const bool partial = polys[static_cast<std::size_t>(polyCount - 1)] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    const bool partial =
+        polys[static_cast<std::size_t>(polyCount - 1)] != endRef || dtStatusDetail(status, DT_PARTIAL_RESULT);
     if (partial) {
         _query->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], end, endOnMesh, nullptr);
     }
     std::array<float, MaxCorners * 3> corners;
     int cornerCount = 0;
-    _query->findStraightPath(startOnMesh, endOnMesh, polys.data(), polyCount, corners.data(), nullptr, nullptr,
-                             &cornerCount, MaxCorners);
+    _query->findStraightPath(startOnMesh, endOnMesh, polys.data(), polyCount, corners.data(), nullptr,
+                             nullptr, &cornerCount, MaxCorners);
     path.Corners.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) path.Corners.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
+    for (int i = 0; i < cornerCount; ++i)
+        path.Corners.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
     path.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return true;
 }

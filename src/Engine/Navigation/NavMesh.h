@@ -44,7 +44,8 @@ public:
     bool SamplePosition(glm::vec3 point, NavMeshHit& hit, float maxDistance, std::uint32_t areaMask) const;
     // Source and target snap to the mesh within a small box around them;
     // without either the path is invalid and the answer false.
-    bool CalculatePath(glm::vec3 source, glm::vec3 target, const NavQueryFilter& filter, NavMeshPath& path) const;
+    bool CalculatePath(glm::vec3 source, glm::vec3 target, const NavQueryFilter& filter,
+                       NavMeshPath& path) const;
     bool CalculatePath(glm::vec3 source, glm::vec3 target, std::uint32_t areaMask, NavMeshPath& path) const;
     // Area index of the polygon under (or nearest to) a point, NavNotWalkableArea off the mesh.
     int AreaAt(glm::vec3 point, float maxDistance = 1.0f) const;

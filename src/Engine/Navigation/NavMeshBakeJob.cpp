@@ -7,7 +7,8 @@
 namespace engine {
 
 NavMeshBakeJob::NavMeshBakeJob(NavMeshBakeRequest request) : _request(std::move(request)) {
-    if (_request.AgentTypes.empty()) throw ArgumentException("Nothing to bake without an agent type.", "AgentTypes");
+    if (_request.AgentTypes.empty())
+        throw ArgumentException("Nothing to bake without an agent type.", "AgentTypes");
     _thread = std::thread([this] { Run(); });
 }
 

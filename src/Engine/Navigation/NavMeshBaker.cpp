@@ -82,8 +82,9 @@ std::vector<std::uint8_t> BakeNavMeshData(const NavMeshGeometry& geometry, const
 
     rcContext ctx(false);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    Require(solid && rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch),
-            "heightfield");
+    Require(
+        solid && rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch),
+        "heightfield");
     std::vector<std::uint8_t> areas = geometry.Areas;
     rcClearUnwalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, geometry.Triangles.data(), ntris,
                                areas.data());
@@ -114,7 +115,8 @@ std::vector<std::uint8_t> BakeNavMeshData(const NavMeshGeometry& geometry, const
     Require(mesh && rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh), "polygons");
     report(0.75f);
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    Require(detail && rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail),
+    Require(detail && rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                            *detail),
             "detail mesh");
     report(0.9f);
     if (mesh->npolys == 0) throw InvalidOperationException("Navigation mesh bake found no walkable surface.");
@@ -162,7 +164,8 @@ std::uint64_t NavMeshBakeHash(const NavMeshGeometry& geometry, const NavAgentTyp
     hash.Add(geometry.Triangles.data(), geometry.Triangles.size() * sizeof(int));
     hash.Add(geometry.Areas.data(), geometry.Areas.size());
     hash.Add(agent.Name.data(), agent.Name.size());
-    for (float value : {agent.Radius, agent.Height, agent.MaxClimb, agent.MaxSlope, agent.CellSize, agent.CellHeight}) {
+    for (float value :
+         {agent.Radius, agent.Height, agent.MaxClimb, agent.MaxSlope, agent.CellSize, agent.CellHeight}) {
         hash.AddValue(value);
     }
     return hash.Value();

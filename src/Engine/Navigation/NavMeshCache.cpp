@@ -25,7 +25,8 @@ std::filesystem::path NavMeshCache::FileFor(std::string_view agentType, std::uin
     return _directory / fmt::format("{}-{:016x}.navmesh", agentType, hash);
 }
 
-std::optional<std::vector<std::uint8_t>> NavMeshCache::Load(std::string_view agentType, std::uint64_t hash) const {
+std::optional<std::vector<std::uint8_t>> NavMeshCache::Load(std::string_view agentType,
+                                                            std::uint64_t hash) const {
     const std::filesystem::path file = FileFor(agentType, hash);
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -36,13 +37,15 @@ std::optional<std::vector<std::uint8_t>> NavMeshCache::Load(std::string_view age
         aside += ".corrupt";
         std::error_code error;
         std::filesystem::rename(file, aside, error);
-        log::Warning("NavMeshCache", "{} is not a navigation mesh; kept as {}", file.string(), aside.string());
+        log::Warning("NavMeshCache", "{} is not a navigation mesh; kept as {}", file.string(),
+                     aside.string());
         return std::nullopt;
     }
     return data;
 }
 
-void NavMeshCache::Store(std::string_view agentType, std::uint64_t hash, const std::vector<std::uint8_t>& data) const {
+void NavMeshCache::Store(std::string_view agentType, std::uint64_t hash,
+                         const std::vector<std::uint8_t>& data) const {
     std::filesystem::create_directories(_directory);
     const std::filesystem::path file = FileFor(agentType, hash);
     std::filesystem::path temporary = file;
@@ -51,7 +54,9 @@ void NavMeshCache::Store(std::string_view agentType, std::uint64_t hash, const s
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         out.flush();
-        if (!out) throw InvalidOperationException("Cannot write the navigation cache file " + temporary.string() + ".");
+        if (!out)
+            throw InvalidOperationException("Cannot write the navigation cache file " + temporary.string() +
+                                            ".");
     }
     std::filesystem::rename(temporary, file);
 }

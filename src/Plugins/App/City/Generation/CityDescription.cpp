@@ -8,18 +8,23 @@ namespace game {
 
 namespace {
 
-nlohmann::json Rect(const CityRect& r) { return {{"min", {r.MinX, r.MinZ}}, {"max", {r.MaxX, r.MaxZ}}}; }
-nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Rect(const CityRect& r) {
+    return {{"min", {r.MinX, r.MinZ}}, {"max", {r.MaxX, r.MaxZ}}};
+}
+nlohmann::json Vec(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 }  // namespace
 
 std::string DescribeCity(const CityModel& city) {
     nlohmann::json districts = nlohmann::json::array();
     for (const CityDistrict& d : city.Districts) {
-        districts.push_back({{"name", d.Name},
-                             {"bounds", Rect(d.Bounds)},
-                             {"trafficWaypoints", d.TrafficRing.size()},
-                             {"walkingArea", {{"center", Vec(d.WalkingAreaCenter)}, {"size", Vec(d.WalkingAreaSize)}}}});
+        districts.push_back(
+            {{"name", d.Name},
+             {"bounds", Rect(d.Bounds)},
+             {"trafficWaypoints", d.TrafficRing.size()},
+             {"walkingArea", {{"center", Vec(d.WalkingAreaCenter)}, {"size", Vec(d.WalkingAreaSize)}}}});
     }
     const nlohmann::json description = {
         {"seed", city.Parameters.Seed},

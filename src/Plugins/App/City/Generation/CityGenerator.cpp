@@ -14,13 +14,18 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 9> DistrictNames = {"Downtown", "Harbour",    "Old Town",  "Riverside", "Midtown",
-                                                      "Eastgate", "Northfield", "Southbank", "Westend"};
+constexpr std::array<const char*, 9> DistrictNames = {"Downtown",   "Harbour",   "Old Town",
+                                                      "Riverside",  "Midtown",   "Eastgate",
+                                                      "Northfield", "Southbank", "Westend"};
 
-float YawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float YawOf(glm::vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 // Right-hand side of a horizontal direction (Y up, +Z forward, +X right).
-glm::vec3 RightOf(glm::vec3 direction) { return {direction.z, 0.0f, -direction.x}; }
+glm::vec3 RightOf(glm::vec3 direction) {
+    return {direction.z, 0.0f, -direction.x};
+}
 
 class Generator {
 public:
@@ -33,7 +38,8 @@ public:
 
     CityModel Run() {
         _city.Parameters = _p;
-        _city.Bounds = {RoadX(0) - _road * 0.5f - _p.PavementWidth, RoadZ(0) - _road * 0.5f - _p.PavementWidth,
+        _city.Bounds = {RoadX(0) - _road * 0.5f - _p.PavementWidth,
+                        RoadZ(0) - _road * 0.5f - _p.PavementWidth,
                         RoadX(_p.BlocksX) + _road * 0.5f + _p.PavementWidth,
                         RoadZ(_p.BlocksZ) + _road * 0.5f + _p.PavementWidth};
         MakeDistricts();
@@ -54,8 +60,10 @@ private:
     int DistrictOfBlock(int bx, int bz) const { return DistrictRow(bz) * _p.DistrictsX + DistrictColumn(bx); }
 
     int DistrictAt(glm::vec3 position) const {
-        const int bx = std::clamp(static_cast<int>(std::floor((position.x - RoadX(0)) / _pitch)), 0, _p.BlocksX - 1);
-        const int bz = std::clamp(static_cast<int>(std::floor((position.z - RoadZ(0)) / _pitch)), 0, _p.BlocksZ - 1);
+        const int bx =
+            std::clamp(static_cast<int>(std::floor((position.x - RoadX(0)) / _pitch)), 0, _p.BlocksX - 1);
+        const int bz =
+            std::clamp(static_cast<int>(std::floor((position.z - RoadZ(0)) / _pitch)), 0, _p.BlocksZ - 1);
         return DistrictOfBlock(bx, bz);
     }
 
@@ -90,10 +98,9 @@ private:
 
     // Around the district's bounding roads, on the right-hand lane, corners included.
     std::vector<glm::vec3> TrafficRing(const CityRect& bounds) const {
-        const std::array<glm::vec3, 4> corners = {glm::vec3(bounds.MinX, 0.0f, bounds.MinZ),
-                                                  glm::vec3(bounds.MaxX, 0.0f, bounds.MinZ),
-                                                  glm::vec3(bounds.MaxX, 0.0f, bounds.MaxZ),
-                                                  glm::vec3(bounds.MinX, 0.0f, bounds.MaxZ)};
+        const std::array<glm::vec3, 4> corners = {
+            glm::vec3(bounds.MinX, 0.0f, bounds.MinZ), glm::vec3(bounds.MaxX, 0.0f, bounds.MinZ),
+            glm::vec3(bounds.MaxX, 0.0f, bounds.MaxZ), glm::vec3(bounds.MinX, 0.0f, bounds.MaxZ)};
         const float laneOffset = 0.5f * _p.LaneWidth;
         std::vector<glm::vec3> ring;
         for (std::size_t k = 0; k < corners.size(); ++k) {
@@ -161,11 +168,14 @@ private:
             const glm::vec3 to = way == 0 ? end : start;
             const glm::vec3 direction = glm::normalize(to - from);
             for (int lane = 0; lane < _p.LanesPerDirection; ++lane) {
-                const glm::vec3 offset = RightOf(direction) * (_p.LaneWidth * (0.5f + static_cast<float>(lane)));
+                const glm::vec3 offset =
+                    RightOf(direction) * (_p.LaneWidth * (0.5f + static_cast<float>(lane)));
                 for (int k = 0; k < count; ++k) {
-                    const float t = _p.CrossingWidth + usable * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+                    const float t = _p.CrossingWidth +
+                                    usable * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
                     const glm::vec3 position = from + direction * t + offset;
-                    _laneCandidates.push_back({CityPointKind::Vehicle, position, YawOf(direction), DistrictAt(position)});
+                    _laneCandidates.push_back(
+                        {CityPointKind::Vehicle, position, YawOf(direction), DistrictAt(position)});
                 }
             }
         }
@@ -210,7 +220,8 @@ private:
         };
         const int columns = lotCount(inner.Width());
         const int rows = lotCount(inner.Depth());
-        const float lotWidth = (inner.Width() - static_cast<float>(columns - 1) * a) / static_cast<float>(columns);
+        const float lotWidth =
+            (inner.Width() - static_cast<float>(columns - 1) * a) / static_cast<float>(columns);
         const float lotDepth = (inner.Depth() - static_cast<float>(rows - 1) * a) / static_cast<float>(rows);
         for (int c = 0; c < columns; ++c) {
             const float x0 = inner.MinX + static_cast<float>(c) * (lotWidth + a);
@@ -243,7 +254,8 @@ private:
             const glm::vec3 direction = (to - from) / length;
             const int steps = std::max(1, static_cast<int>(std::floor(length / _p.PersonSpawnSpacing)));
             for (int s = 0; s < steps; ++s) {
-                const glm::vec3 position = from + direction * (length * static_cast<float>(s) / static_cast<float>(steps));
+                const glm::vec3 position =
+                    from + direction * (length * static_cast<float>(s) / static_cast<float>(steps));
                 _personCandidates.push_back({CityPointKind::Person, position, YawOf(direction), district});
             }
         }
@@ -264,7 +276,8 @@ private:
                 if (pool[i].District == district) matching.push_back(i);
             }
             if (matching.empty()) return;
-            const std::size_t chosen = matching[static_cast<std::size_t>(_random.Range(0, static_cast<int>(matching.size())))];
+            const std::size_t chosen =
+                matching[static_cast<std::size_t>(_random.Range(0, static_cast<int>(matching.size())))];
             CityPoint point = pool[chosen];
             point.Kind = kind;
             _city.Points.push_back(point);
@@ -275,10 +288,11 @@ private:
     void PlacePoints() {
         std::erase_if(_personCandidates, [this](const CityPoint& p) { return !HasRoomAround(p.Position); });
         if (!_personCandidates.empty()) {
-            const auto start = std::min_element(
-                _personCandidates.begin(), _personCandidates.end(), [](const CityPoint& a, const CityPoint& b) {
-                    return glm::dot(a.Position, a.Position) < glm::dot(b.Position, b.Position);
-                });
+            const auto start = std::min_element(_personCandidates.begin(), _personCandidates.end(),
+                                                [](const CityPoint& a, const CityPoint& b) {
+                                                    return glm::dot(a.Position, a.Position) <
+                                                           glm::dot(b.Position, b.Position);
+                                                });
             CityPoint player = *start;
             player.Kind = CityPointKind::PlayerStart;
             _city.Points.push_back(player);

@@ -23,10 +23,14 @@ void AddBuilding(CityGeometry& out, const CityBuilding& building) {
     const CitySurface s = CitySurface::Building;
     AddFlat(out, f, h, s);
     // Walls: up one edge, across the top, down the other, wound to face outwards.
-    AddQuad(out, {f.MinX, 0, f.MinZ}, {f.MinX, h, f.MinZ}, {f.MaxX, h, f.MinZ}, {f.MaxX, 0, f.MinZ}, s);  // -Z
-    AddQuad(out, {f.MaxX, 0, f.MaxZ}, {f.MaxX, h, f.MaxZ}, {f.MinX, h, f.MaxZ}, {f.MinX, 0, f.MaxZ}, s);  // +Z
-    AddQuad(out, {f.MinX, 0, f.MaxZ}, {f.MinX, h, f.MaxZ}, {f.MinX, h, f.MinZ}, {f.MinX, 0, f.MinZ}, s);  // -X
-    AddQuad(out, {f.MaxX, 0, f.MinZ}, {f.MaxX, h, f.MinZ}, {f.MaxX, h, f.MaxZ}, {f.MaxX, 0, f.MaxZ}, s);  // +X
+    AddQuad(out, {f.MinX, 0, f.MinZ}, {f.MinX, h, f.MinZ}, {f.MaxX, h, f.MinZ}, {f.MaxX, 0, f.MinZ},
+            s);  // -Z
+    AddQuad(out, {f.MaxX, 0, f.MaxZ}, {f.MaxX, h, f.MaxZ}, {f.MinX, h, f.MaxZ}, {f.MinX, 0, f.MaxZ},
+            s);  // +Z
+    AddQuad(out, {f.MinX, 0, f.MaxZ}, {f.MinX, h, f.MaxZ}, {f.MinX, h, f.MinZ}, {f.MinX, 0, f.MinZ},
+            s);  // -X
+    AddQuad(out, {f.MaxX, 0, f.MinZ}, {f.MaxX, h, f.MinZ}, {f.MaxX, h, f.MaxZ}, {f.MaxX, 0, f.MaxZ},
+            s);  // +X
 }
 
 }  // namespace

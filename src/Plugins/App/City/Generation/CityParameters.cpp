@@ -41,13 +41,16 @@ void CityParameters::Validate() const {
     RequireAtLeast("MissionPointsPerDistrict", MissionPointsPerDistrict, 0);
     RequireAtLeast("PickupsPerDistrict", PickupsPerDistrict, 0);
     if (ParkShare > 1.0f) {
-        throw engine::ArgumentOutOfRangeException("ParkShare", "Must be at most 1.", std::to_string(ParkShare));
+        throw engine::ArgumentOutOfRangeException("ParkShare", "Must be at most 1.",
+                                                  std::to_string(ParkShare));
     }
     if (DistrictsX > BlocksX) {
-        throw engine::ArgumentOutOfRangeException("DistrictsX", "Cannot exceed BlocksX.", std::to_string(DistrictsX));
+        throw engine::ArgumentOutOfRangeException("DistrictsX", "Cannot exceed BlocksX.",
+                                                  std::to_string(DistrictsX));
     }
     if (DistrictsZ > BlocksZ) {
-        throw engine::ArgumentOutOfRangeException("DistrictsZ", "Cannot exceed BlocksZ.", std::to_string(DistrictsZ));
+        throw engine::ArgumentOutOfRangeException("DistrictsZ", "Cannot exceed BlocksZ.",
+                                                  std::to_string(DistrictsZ));
     }
     // The pavement ring and the crossings at both ends must leave room inside a block.
     RequireAtLeast("BlockSize", BlockSize, 2.0f * PavementWidth + 2.0f);

@@ -10,8 +10,8 @@ struct CityParameters {
     std::uint64_t Seed = 20261222;
     int BlocksX = 5;
     int BlocksZ = 5;
-    float BlockSize = 60.0f;     // kerb to kerb
-    int LanesPerDirection = 1;   // roads are two-way
+    float BlockSize = 60.0f;    // kerb to kerb
+    int LanesPerDirection = 1;  // roads are two-way
     float LaneWidth = 3.5f;
     float PavementWidth = 5.0f;  // kerb to building front
     float CrossingWidth = 3.0f;  // zebra strip at each end of a road segment

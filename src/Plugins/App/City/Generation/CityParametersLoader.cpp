@@ -63,7 +63,8 @@ CityParameters ParseCityParameters(std::string_view json) {
     CityParameters parameters;
     for (const auto& [name, value] : root.items()) {
         const auto field = Fields().find(name);
-        if (field == Fields().end()) throw engine::ArgumentException("Unknown city parameter '" + name + "'.");
+        if (field == Fields().end())
+            throw engine::ArgumentException("Unknown city parameter '" + name + "'.");
         try {
             field->second(parameters, value);
         } catch (const nlohmann::json::exception&) {
