@@ -1,7 +1,9 @@
 #include "Engine/Platform/Window.h"
+#include "Engine/Rendering/DebugOverlay.h"
 #include "Engine/Rendering/Renderer.h"
 #include "XvfbDisplay.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -137,6 +139,56 @@ TEST_F(RendererWindowed, OverlayHooksDrawOnTopInScreenPixels) {
     RenderFrames(scene, 1);
     EXPECT_EQ(calls, 1);
     EXPECT_LT(Pixel({120, 65, 0}).r, 100);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RendererWindowed, F1TogglesTheDebugOverlay) {
+    DebugOverlay overlay(*_window);
+    long long objects = 42;
+    overlay.AddCounter("Objects", [&] { return objects; });
+    int sectionDraws = 0;
+    overlay.AddSection("Scene", [&] { ++sectionDraws; });
+
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Emissive, Box({0, 4, 10}, {40, 40, 1}), Color::FromBytes(20, 200, 20));
+    auto renderWithOverlay = [&] {
+        _window->PumpEvents();
+        _renderer->BeginFrame(_view);
+        _renderer->Submit(scene);
+        _renderer->EndFrame();
+        overlay.SetFrameFigures(16.0, _renderer->LastFrame().drawCalls);
+        overlay.Render();
+        _renderer->ReadPixels(_pixels, _width, _height);
+        _window->Swap();
+    };
+    auto pressF1 = [] {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_F1;
+        SDL_PushEvent(&event);
+    };
+
+    renderWithOverlay();
+    EXPECT_FALSE(overlay.Visible()) << "hidden by default";
+    EXPECT_GT(Pixel({60, 60, 0}).g, 150);
+    EXPECT_EQ(sectionDraws, 0);
+
+    pressF1();
+    renderWithOverlay();
+    EXPECT_TRUE(overlay.Visible());
+    renderWithOverlay();  // ImGui lays a new window out on its second frame
+    EXPECT_LT(Pixel({60, 60, 0}).g, 150) << "the overlay window covers the top-left corner";
+    EXPECT_GT(sectionDraws, 0);
+
+    pressF1();
+    renderWithOverlay();
+    EXPECT_FALSE(overlay.Visible());
+    EXPECT_GT(Pixel({60, 60, 0}).g, 150);
 }
 
 }  // namespace
