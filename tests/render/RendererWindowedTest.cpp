@@ -23,8 +23,8 @@ struct Rgb {
 class RendererWindowed : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!_display.Available())
-            GTEST_SKIP() << "no X server for the windowed test: " << _display.Problem();
+        const test::XvfbDisplay& display = test::XvfbDisplay::Shared();
+        if (!display.Available()) GTEST_SKIP() << "no X server for the windowed test: " << display.Problem();
         _window = std::make_unique<Window>(WindowOptions{});
         _renderer = std::make_unique<Renderer>(*_window);
         _view.position = {0, 4, 0};
@@ -52,7 +52,6 @@ protected:
         return Pixel(_view.WorldToScreen(world, float(_width), float(_height)));
     }
 
-    test::XvfbDisplay _display;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     CameraView _view;

@@ -22,6 +22,11 @@ bool DisplayAnswers() {
 
 }  // namespace
 
+const XvfbDisplay& XvfbDisplay::Shared() {
+    static const XvfbDisplay display;
+    return display;
+}
+
 XvfbDisplay::XvfbDisplay() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     if (std::getenv("DISPLAY") != nullptr && DisplayAnswers()) return;

@@ -10,6 +10,9 @@ namespace test {
 // with the reason in Problem(), only when no server could be reached or started.
 class XvfbDisplay {
 public:
+    // One server per test program: X servers are slow to start and SDL keeps its X connection.
+    static const XvfbDisplay& Shared();
+
     XvfbDisplay();
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;

@@ -117,6 +117,13 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_emptyVao);
 }
 
+int Renderer::ScreenWidth() const {
+    return _window.Width();
+}
+int Renderer::ScreenHeight() const {
+    return _window.Height();
+}
+
 void Renderer::BeginFrame(const CameraView& view) {
     _view = view;
     if (_window.Height() > 0) _view.aspect = float(_window.Width()) / float(_window.Height());

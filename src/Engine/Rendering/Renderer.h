@@ -46,6 +46,8 @@ public:
     DebugDraw& Debug() { return _debug; }
     const FrameRenderStats& LastFrame() const { return _lastFrame; }
     const CameraView& View() const { return _view; }
+    int ScreenWidth() const;
+    int ScreenHeight() const;
 
     // Hooks draw screen-space content each frame after the 3D scene (UI, HUD).
     int AddOverlayHook(OverlayHook hook);

@@ -1,0 +1,42 @@
+#include "Engine/Platform/WindowedLoop.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/PngWriter.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <chrono>
+#include <vector>
+
+namespace engine {
+
+FrameStats WindowedLoop::Run(const Frame& frame, const WindowedLoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    FrameStats stats(options.frames > 0 ? std::size_t(options.frames) : 1u << 16);
+    std::vector<std::uint8_t> pixels;
+    double lastFrameMs = 1000.0 / 60.0;
+    for (int index = 0; options.frames == 0 || index < options.frames; ++index) {
+        const Clock::time_point start = Clock::now();
+        if (!_window.PumpEvents()) break;
+        frame(options.fixedDelta > 0.0f ? options.fixedDelta : float(lastFrameMs / 1000.0));
+        const int drawCalls = _renderer.LastFrame().drawCalls;
+        if (_overlay != nullptr) {
+            _overlay->SetFrameFigures(lastFrameMs, drawCalls);
+            _overlay->Render();
+        }
+        const bool last = options.frames > 0 && index + 1 == options.frames;
+        if (last && !options.screenshotPath.empty()) {
+            int width = 0, height = 0;
+            _renderer.ReadPixels(pixels, width, height);
+            WritePng(options.screenshotPath, width, height, pixels);
+            log::Info("Screenshot", "wrote {} ({}x{})", options.screenshotPath, width, height);
+        }
+        _window.Swap();
+        lastFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        stats.Record(lastFrameMs, drawCalls);
+    }
+    return stats;
+}
+
+}  // namespace engine
