@@ -1,14 +1,32 @@
+#include "Engine/Core/HeadlessDriver.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
 #include "Engine/Util/Paths.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdint>
+#include <iostream>
 #include <string>
 
+namespace {
+constexpr int kGameScene = 0;
+}
+
 int main(int argc, char** argv) {
-    CLI::App app{"Metro Mayhem"};
+    CLI::App app{"Metro Mayhem: run, fight, shoot and drive through a living city."};
+    bool headless = false;
+    std::int64_t frames = 600;
+    std::uint64_t seed = 0;
     std::string dataDir;
     std::string configDir;
     std::string contentDir;
+    app.add_flag("--headless", headless, "Run without a window and print a summary line");
+    app.add_option("--frames", frames, "Frames to run when headless")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", seed, "Seed of the game's random source");
     app.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/metro-mayhem)");
     app.add_option("--config-dir", configDir,
                    "Where preferences are kept (default: $XDG_CONFIG_HOME/metro-mayhem)");
@@ -18,5 +36,26 @@ int main(int argc, char** argv) {
     engine::Paths::SetDataDir(dataDir);
     engine::Paths::SetConfigDir(configDir);
     engine::Paths::SetContentDir(contentDir);
+
+    if (!headless) engine::log::Info("metro-mayhem", "The window comes next; running headless for now.");
+
+    engine::WorldOptions options;
+    options.headless = true;
+    options.seed = seed;
+    engine::World world(options);
+    world.Scenes().Register(kGameScene, "Game", [](engine::World&, engine::Scene&) {});
+    world.Scenes().LoadSceneNow(kGameScene);
+
+    engine::HeadlessDriver driver(world);
+    const auto start = std::chrono::steady_clock::now();
+    driver.RunFrames(frames);
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+
+    nlohmann::ordered_json summary;
+    summary["frames"] = world.GetTime().FrameCount();
+    summary["game_time"] = world.GetTime().TimeSinceStart();
+    summary["wall_time_ms"] = wall.count();
+    summary["seed"] = seed;
+    std::cout << summary.dump() << std::endl;
     return 0;
 }
