@@ -1,4 +1,4 @@
-#include "Engine/Core/Errors.h"
+#include "Engine/Content/ContentError.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityGeometry.h"
@@ -201,19 +201,19 @@ TEST(CityParametersTest, BadContentIsRefusedNamingTheField) {
         const char* json;
         const char* mentions;
     };
-    for (const Case& c :
-         {Case{R"({"Blocks": 2})", "Blocks"}, Case{R"({"BlocksX": "two"})", "BlocksX"},
-          Case{R"({"BlocksX": 0})", "BlocksX"}, Case{R"({"DistrictsX": 9})", "DistrictsX"},
-          Case{R"({"BlockSize": 8})", "BlockSize"}, Case{R"({"ParkShare": 1.5})", "ParkShare"},
-          Case{R"([1, 2])", "object"}, Case{R"({"BlocksX": )", "JSON"}}) {
+    for (const Case& c : {Case{R"({"Blocks": 2})", "Blocks"}, Case{R"({"BlocksX": "two"})", "BlocksX"},
+                          Case{R"({"BlocksX": 0})", "BlocksX"}, Case{R"({"DistrictsX": 9})", "DistrictsX"},
+                          Case{R"({"BlockSize": 8})", "BlockSize"},
+                          Case{R"({"ParkShare": 1.5})", "ParkShare"}, Case{R"({"Seed": -1})", "Seed"},
+                          Case{R"([1, 2])", "city.json"}, Case{R"({"BlocksX": )", "city.json"}}) {
         try {
             ParseCityParameters(c.json);
             ADD_FAILURE() << c.json;
-        } catch (const engine::ArgumentException& e) {
+        } catch (const engine::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(LoadCityParameters("/nonexistent/city.json"), engine::ArgumentException);
+    EXPECT_THROW(LoadCityParameters("/nonexistent/city.json"), engine::ContentError);
 }
 
 TEST(CityDescriptionTest, NamesCountsAndDistricts) {

@@ -1,86 +1,52 @@
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 
+#include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentReader.h"
 #include "Engine/Core/Errors.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <functional>
-#include <map>
-#include <sstream>
-#include <string>
 
 namespace game {
 
-namespace {
-
-using Setter = std::function<void(CityParameters&, const nlohmann::json&)>;
-
-template <typename T>
-Setter Field(T CityParameters::*member) {
-    return [member](CityParameters& p, const nlohmann::json& value) { p.*member = value.get<T>(); };
-}
-
-const std::map<std::string, Setter, std::less<>>& Fields() {
-    static const std::map<std::string, Setter, std::less<>> fields = {
-        {"Seed", Field(&CityParameters::Seed)},
-        {"BlocksX", Field(&CityParameters::BlocksX)},
-        {"BlocksZ", Field(&CityParameters::BlocksZ)},
-        {"BlockSize", Field(&CityParameters::BlockSize)},
-        {"LanesPerDirection", Field(&CityParameters::LanesPerDirection)},
-        {"LaneWidth", Field(&CityParameters::LaneWidth)},
-        {"PavementWidth", Field(&CityParameters::PavementWidth)},
-        {"CrossingWidth", Field(&CityParameters::CrossingWidth)},
-        {"LotSize", Field(&CityParameters::LotSize)},
-        {"AlleyWidth", Field(&CityParameters::AlleyWidth)},
-        {"MinBuildingHeight", Field(&CityParameters::MinBuildingHeight)},
-        {"MaxBuildingHeight", Field(&CityParameters::MaxBuildingHeight)},
-        {"BuildingColours", Field(&CityParameters::BuildingColours)},
-        {"ParkShare", Field(&CityParameters::ParkShare)},
-        {"DistrictsX", Field(&CityParameters::DistrictsX)},
-        {"DistrictsZ", Field(&CityParameters::DistrictsZ)},
-        {"WaypointSpacing", Field(&CityParameters::WaypointSpacing)},
-        {"PersonSpawnSpacing", Field(&CityParameters::PersonSpawnSpacing)},
-        {"PersonSpawnClearance", Field(&CityParameters::PersonSpawnClearance)},
-        {"VehicleSpawnSpacing", Field(&CityParameters::VehicleSpawnSpacing)},
-        {"PoliceSpawnsPerDistrict", Field(&CityParameters::PoliceSpawnsPerDistrict)},
-        {"MissionPointsPerDistrict", Field(&CityParameters::MissionPointsPerDistrict)},
-        {"PickupsPerDistrict", Field(&CityParameters::PickupsPerDistrict)},
-    };
-    return fields;
-}
-
-}  // namespace
-
-CityParameters ParseCityParameters(std::string_view json) {
-    nlohmann::json root;
+CityParameters ReadCityParameters(engine::ContentReader& r) {
+    const CityParameters d;
+    CityParameters p;
+    p.Seed = static_cast<std::uint64_t>(
+        r.Int64("Seed", static_cast<std::int64_t>(d.Seed), engine::Limits::AtLeast(0)));
+    p.BlocksX = r.Int("BlocksX", d.BlocksX);
+    p.BlocksZ = r.Int("BlocksZ", d.BlocksZ);
+    p.BlockSize = r.Float("BlockSize", d.BlockSize);
+    p.LanesPerDirection = r.Int("LanesPerDirection", d.LanesPerDirection);
+    p.LaneWidth = r.Float("LaneWidth", d.LaneWidth);
+    p.PavementWidth = r.Float("PavementWidth", d.PavementWidth);
+    p.CrossingWidth = r.Float("CrossingWidth", d.CrossingWidth);
+    p.LotSize = r.Float("LotSize", d.LotSize);
+    p.AlleyWidth = r.Float("AlleyWidth", d.AlleyWidth);
+    p.MinBuildingHeight = r.Float("MinBuildingHeight", d.MinBuildingHeight);
+    p.MaxBuildingHeight = r.Float("MaxBuildingHeight", d.MaxBuildingHeight);
+    p.BuildingColours = r.Int("BuildingColours", d.BuildingColours);
+    p.ParkShare = r.Float("ParkShare", d.ParkShare);
+    p.DistrictsX = r.Int("DistrictsX", d.DistrictsX);
+    p.DistrictsZ = r.Int("DistrictsZ", d.DistrictsZ);
+    p.WaypointSpacing = r.Float("WaypointSpacing", d.WaypointSpacing);
+    p.PersonSpawnSpacing = r.Float("PersonSpawnSpacing", d.PersonSpawnSpacing);
+    p.PersonSpawnClearance = r.Float("PersonSpawnClearance", d.PersonSpawnClearance);
+    p.VehicleSpawnSpacing = r.Float("VehicleSpawnSpacing", d.VehicleSpawnSpacing);
+    p.PoliceSpawnsPerDistrict = r.Int("PoliceSpawnsPerDistrict", d.PoliceSpawnsPerDistrict);
+    p.MissionPointsPerDistrict = r.Int("MissionPointsPerDistrict", d.MissionPointsPerDistrict);
+    p.PickupsPerDistrict = r.Int("PickupsPerDistrict", d.PickupsPerDistrict);
     try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw engine::ArgumentException(std::string("City parameters are not valid JSON: ") + e.what());
+        p.Validate();
+    } catch (const engine::ArgumentException& e) {
+        r.Fail(e.ParamName(), e.Message());
     }
-    if (!root.is_object()) throw engine::ArgumentException("City parameters must be a JSON object.");
-    CityParameters parameters;
-    for (const auto& [name, value] : root.items()) {
-        const auto field = Fields().find(name);
-        if (field == Fields().end())
-            throw engine::ArgumentException("Unknown city parameter '" + name + "'.");
-        try {
-            field->second(parameters, value);
-        } catch (const nlohmann::json::exception&) {
-            throw engine::ArgumentException("City parameter '" + name + "' has the wrong type.");
-        }
-    }
-    parameters.Validate();
-    return parameters;
+    return p;
+}
+
+CityParameters ParseCityParameters(std::string_view json, std::string displayName) {
+    return engine::ContentDocument::Parse(json, std::move(displayName)).Read(ReadCityParameters);
 }
 
 CityParameters LoadCityParameters(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw engine::ArgumentException("Cannot read city parameters from '" + file.string() + "'.");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseCityParameters(text.str());
+    return engine::ContentDocument::Load(file, file.string()).Read(ReadCityParameters);
 }
 
 }  // namespace game
