@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Plugins/App/City/Generation/CityModel.h"
+#include "Plugins/App/City/Visuals/CityPalette.h"
+
+#include "Engine/Rendering/RenderList.h"
+
+namespace game {
+
+// Render layers of the city's static geometry, so per-layer cull distances can drop the
+// small props first.
+inline constexpr int kCityStructureLayer = 0;  // ground and buildings
+inline constexpr int kCityDetailLayer = 8;     // markings, lamps, trees
+
+// Turns the city model into boxes, cylinders and spheres once: surfaces by kind, lane and
+// zebra markings, kerbs, park trees, street lamps, buildings with window bands and roofs.
+// Ground tops stay within a few centimetres of 0, where the physics ground is.
+void BuildCityRenderList(const CityModel& city, const CityPalette& palette, engine::RenderList& out);
+
+}  // namespace game
