@@ -127,5 +127,25 @@ TEST_F(UpdaterTest, ListenersFilterOldAndNewStatesAndSeeSelfTransitions) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+class EasyStatesOnlyListener : public game::typed::EasyTransitionListener<game::EasyState, game::EasyState> {
+public:
+    explicit EasyStatesOnlyListener(Journal& journal) : _journal(journal) {}
+
+protected:
+    void TransitionAction(Machine&, game::EasyState* oldState, game::EasyState* newState) override {
+        _journal.push_back("typed:" + oldState->Name() + "->" + newState->Name());
+    }
+
+private:
+    Journal& _journal;
+};
+
+TEST_F(UpdaterTest, TypedListenerActsOnlyWhenBothStatesAreOfItsKinds) {
+    Build([&](engine::GameObject& brain) { brain.AddComponent<EasyStatesOnlyListener>(journal); });
+    Frame();  // the first entry comes from no state
+    fsa->Trigger(&noise);
+    EXPECT_THAT(journal, ElementsAre("typed:Idle->Alert"));
+}
+
 }  // namespace
 }  // namespace easy_test

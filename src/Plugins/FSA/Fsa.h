@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Errors.h"
-#include "Plugins/FSA/IFsa.h"
+#include "Plugins/FSA/FsaEventSource.h"
 #include "Plugins/FSA/IState.h"
 
 namespace game {
@@ -10,12 +10,8 @@ namespace game {
 // automaton moves. No queue: handlers that trigger, stop or run again are
 // served at once, nested in the call that raised them.
 template <typename T>
-class Fsa : public IFsa<T> {
+class Fsa : public FsaEventSource<T> {
 public:
-    using typename IFsa<T>::NoticeHandler;
-    using typename IFsa<T>::TriggerHandler;
-    using typename IFsa<T>::StateChangeHandler;
-
     Fsa() = default;
     explicit Fsa(IState<T>* initialState) : _initialState(initialState) {
         if (initialState == nullptr) throw engine::ArgumentNullException("initialState");
@@ -26,8 +22,9 @@ public:
     IState<T>* InitialState() const override { return _initialState; }
 
     void SetInitialState(IState<T>* state) override {
-        if (_isRunning)
+        if (_isRunning) {
             throw engine::InvalidOperationException("Initial state cannot be changed when FSA is running.");
+        }
         _initialState = state;
     }
 
@@ -67,37 +64,18 @@ public:
         OnTriggerReceived(trigger);
     }
 
-    CallbackHandle SubscribeRan(NoticeHandler handler) override { return _ran.Subscribe(std::move(handler)); }
-    void UnsubscribeRan(CallbackHandle handle) override { _ran.Unsubscribe(handle); }
-    CallbackHandle SubscribeStopped(NoticeHandler handler) override {
-        return _stopped.Subscribe(std::move(handler));
-    }
-    void UnsubscribeStopped(CallbackHandle handle) override { _stopped.Unsubscribe(handle); }
-    CallbackHandle SubscribeTriggerReceived(TriggerHandler handler) override {
-        return _triggerReceived.Subscribe(std::move(handler));
-    }
-    void UnsubscribeTriggerReceived(CallbackHandle handle) override { _triggerReceived.Unsubscribe(handle); }
-    CallbackHandle SubscribeStateChanged(StateChangeHandler handler) override {
-        return _stateChanged.Subscribe(std::move(handler));
-    }
-    void UnsubscribeStateChanged(CallbackHandle handle) override { _stateChanged.Unsubscribe(handle); }
-
 protected:
-    virtual void OnRan() { _ran.Raise(*this); }
-    virtual void OnStopped() { _stopped.Raise(*this); }
-    virtual void OnTriggerReceived(const T& trigger) { _triggerReceived.Raise(*this, trigger); }
+    virtual void OnRan() { this->RaiseRan(); }
+    virtual void OnStopped() { this->RaiseStopped(); }
+    virtual void OnTriggerReceived(const T& trigger) { this->RaiseTriggerReceived(trigger); }
     virtual void OnStateChanged(IState<T>* oldState, IState<T>* newState) {
-        _stateChanged.Raise(*this, StateChangeArgs<T>{oldState, newState});
+        this->RaiseStateChanged(StateChangeArgs<T>{oldState, newState});
     }
 
 private:
     IState<T>* _initialState = nullptr;
     IState<T>* _currentState = nullptr;
     bool _isRunning = false;
-    CallbackList<IFsa<T>&> _ran;
-    CallbackList<IFsa<T>&> _stopped;
-    CallbackList<IFsa<T>&, const T&> _triggerReceived;
-    CallbackList<IFsa<T>&, const StateChangeArgs<T>&> _stateChanged;
 };
 
 }  // namespace game
