@@ -1,0 +1,157 @@
+#include "Engine/Core/Errors.h"
+#include "Engine/Input/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GamepadAxis;
+using engine::GamepadButton;
+using engine::Input;
+using engine::InputEvent;
+using engine::InputEventType;
+using engine::KeyCode;
+
+InputEvent Key(KeyCode key, bool down) {
+    return {down ? InputEventType::KeyDown : InputEventType::KeyUp, static_cast<int>(key), 0, {}, 0.0f};
+}
+InputEvent Pad(GamepadButton button, bool down) {
+    return {down ? InputEventType::GamepadDown : InputEventType::GamepadUp, static_cast<int>(button), 0, {}, 0.0f};
+}
+InputEvent Stick(GamepadAxis axis, float value) {
+    return {InputEventType::GamepadAxisMotion, static_cast<int>(axis), 0, {}, value};
+}
+
+TEST(InputAxes, KeysGiveMinusOneZeroOrOne) {
+    struct Case {
+        std::vector<KeyCode> held;
+        float horizontal;
+        float vertical;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0.0f, 0.0f},
+        {{KeyCode::D}, 1.0f, 0.0f},
+        {{KeyCode::A}, -1.0f, 0.0f},
+        {{KeyCode::LeftArrow}, -1.0f, 0.0f},
+        {{KeyCode::W}, 0.0f, 1.0f},
+        {{KeyCode::DownArrow}, 0.0f, -1.0f},
+        {{KeyCode::A, KeyCode::D}, 0.0f, 0.0f},            // opposite keys cancel
+        {{KeyCode::A, KeyCode::LeftArrow}, -1.0f, 0.0f},    // two keys of one side do not add up
+        {{KeyCode::W, KeyCode::RightArrow}, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Input input;
+        for (KeyCode key : c.held) input.Push(Key(key, true));
+        input.BeginFrame();
+        EXPECT_EQ(input.GetAxis("Horizontal"), c.horizontal) << c.held.size();
+        EXPECT_EQ(input.GetAxis("Vertical"), c.vertical) << c.held.size();
+        EXPECT_EQ(input.GetAxisRaw("Horizontal"), c.horizontal);
+    }
+}
+
+TEST(InputAxes, StickAppliesDeadZoneAndKeysWin) {
+    Input input;
+    input.Push(Stick(GamepadAxis::LeftX, 0.1f));
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+
+    input.Push(Stick(GamepadAxis::LeftX, 0.6f));
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.5f);  // (0.6 - 0.2) / 0.8
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.0f);
+
+    input.Push(Key(KeyCode::A, true));
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxis("Horizontal"), -1.0f);
+
+    input.Push(Stick(GamepadAxis::LeftY, -1.0f));
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxis("Vertical"), -1.0f);
+}
+
+TEST(InputKeys, DownAndUpLastOneFrameAndBothShowForATapInsideOneFrame) {
+    Input input;
+    input.Push(Key(KeyCode::E, true));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(input.GetKey(KeyCode::E));
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(input.GetKey(KeyCode::E));
+    input.Push(Key(KeyCode::E, false));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::E));
+    EXPECT_FALSE(input.GetKey(KeyCode::E));
+
+    input.Push(Key(KeyCode::Space, true));
+    input.Push(Key(KeyCode::Space, false));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    EXPECT_TRUE(input.GetButtonUp("Jump"));
+    EXPECT_FALSE(input.GetButton("Jump"));
+}
+
+TEST(InputKeys, GamepadAliasesHoldKeysAlongsideTheKeyboard) {
+    Input input;
+    input.Push(Pad(GamepadButton::Y, true));
+    input.Push(Key(KeyCode::E, true));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::E));
+    input.Push(Pad(GamepadButton::Y, false));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKey(KeyCode::E)) << "the keyboard still holds E";
+    EXPECT_FALSE(input.GetKeyUp(KeyCode::E));
+    input.Push(Key(KeyCode::E, false));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::E));
+
+    input.Push(Pad(GamepadButton::A, true));
+    input.Push(Pad(GamepadButton::LeftStick, true));
+    input.Push(Pad(GamepadButton::DpadLeft, true));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
+    EXPECT_EQ(input.GetAxis("Horizontal"), -1.0f);
+}
+
+TEST(InputNames, UnknownAxisOrButtonIsAnArgumentError) {
+    Input input;
+    EXPECT_THROW(input.GetAxis("Sideways"), engine::ArgumentException);
+    EXPECT_THROW(input.GetButton("Fly"), engine::ArgumentException);
+}
+
+TEST(InputPointers, TouchesAndMouseKeepTheirOwnIdsAndPhases) {
+    Input input;
+    input.Push({InputEventType::TouchDown, 0, 0, {10, 10}, 0});
+    input.Push({InputEventType::TouchDown, 0, 1, {50, 50}, 0});
+    input.Push({InputEventType::MouseDown, 0, 0, {5, 5}, 0});
+    input.BeginFrame();
+    ASSERT_EQ(input.Pointers().size(), 3u);
+    EXPECT_EQ(input.PointerEvents().size(), 4u);  // mouse moved to its press position first
+    EXPECT_TRUE(input.GetMouseButtonDown(engine::MouseButton::Left));
+
+    input.Push({InputEventType::TouchMove, 0, 1, {60, 55}, 0});
+    input.Push({InputEventType::TouchUp, 0, 0, {10, 10}, 0});
+    input.BeginFrame();
+    const auto pointers = input.Pointers();
+    ASSERT_EQ(pointers.size(), 3u);
+    EXPECT_EQ(pointers[0].phase, engine::PointerPhase::Ended);
+    EXPECT_EQ(pointers[1].phase, engine::PointerPhase::Moved);
+    EXPECT_EQ(pointers[1].delta, glm::vec2(10, 5));
+    EXPECT_EQ(pointers[2].phase, engine::PointerPhase::Stationary);
+
+    input.BeginFrame();
+    EXPECT_EQ(input.Pointers().size(), 2u) << "released pointers leave after one frame";
+}
+
+TEST(InputPointers, WheelSumsWithinAFrame) {
+    Input input;
+    input.Push({InputEventType::MouseWheel, 0, 0, {0, 1}, 0});
+    input.Push({InputEventType::MouseWheel, 0, 0, {0, 2}, 0});
+    input.BeginFrame();
+    EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 3));
+    input.BeginFrame();
+    EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 0));
+}
+
+}  // namespace
