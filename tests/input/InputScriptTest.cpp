@@ -27,10 +27,9 @@ struct FrameReading {
 };
 
 FrameReading Read(const Input& input) {
-    return {input.GetAxis("Horizontal"),   input.GetAxis("Vertical"),
-            input.GetButton("Jump"),       input.GetButtonDown("Jump"),
-            input.GetKeyDown(KeyCode::E),  input.GetKey(KeyCode::LeftShift),
-            input.Pointers().size(),       input.MousePosition()};
+    return {input.GetAxis("Horizontal"), input.GetAxis("Vertical"),    input.GetButton("Jump"),
+            input.GetButtonDown("Jump"), input.GetKeyDown(KeyCode::E), input.GetKey(KeyCode::LeftShift),
+            input.Pointers().size(),     input.MousePosition()};
 }
 
 std::filesystem::path TempFile(const std::string& name) {
@@ -40,7 +39,7 @@ std::filesystem::path TempFile(const std::string& name) {
 TEST(InputScript, RecordedRunReplaysToTheSameReadingsAndFrameTimes) {
     // A random but seeded player: keys, a gamepad, fingers and the mouse.
     std::mt19937 random(7);
-    const std::vector<KeyCode> keys = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D,
+    const std::vector<KeyCode> keys = {KeyCode::W,     KeyCode::A, KeyCode::S,        KeyCode::D,
                                        KeyCode::Space, KeyCode::E, KeyCode::LeftShift};
     const auto path = TempFile("recorded-run");
     std::vector<FrameReading> live;
@@ -56,8 +55,8 @@ TEST(InputScript, RecordedRunReplaysToTheSameReadingsAndFrameTimes) {
                     event.type = random() % 2 ? InputEventType::KeyDown : InputEventType::KeyUp;
                     event.code = static_cast<int>(keys[random() % keys.size()]);
                 } else if (pick < 8) {
-                    event.type = static_cast<InputEventType>(
-                        static_cast<int>(InputEventType::TouchDown) + static_cast<int>(random() % 3));
+                    event.type = static_cast<InputEventType>(static_cast<int>(InputEventType::TouchDown) +
+                                                             static_cast<int>(random() % 3));
                     event.pointerId = static_cast<int>(random() % 2);
                     event.position = {static_cast<float>(random() % 1280) + 0.25f,
                                       static_cast<float>(random() % 720)};

@@ -16,7 +16,11 @@ InputEvent Key(KeyCode key, bool down) {
     return {down ? InputEventType::KeyDown : InputEventType::KeyUp, static_cast<int>(key), 0, {}, 0.0f};
 }
 InputEvent Pad(GamepadButton button, bool down) {
-    return {down ? InputEventType::GamepadDown : InputEventType::GamepadUp, static_cast<int>(button), 0, {}, 0.0f};
+    return {down ? InputEventType::GamepadDown : InputEventType::GamepadUp,
+            static_cast<int>(button),
+            0,
+            {},
+            0.0f};
 }
 InputEvent Stick(GamepadAxis axis, float value) {
     return {InputEventType::GamepadAxisMotion, static_cast<int>(axis), 0, {}, value};
@@ -35,8 +39,8 @@ TEST(InputAxes, KeysGiveMinusOneZeroOrOne) {
         {{KeyCode::LeftArrow}, -1.0f, 0.0f},
         {{KeyCode::W}, 0.0f, 1.0f},
         {{KeyCode::DownArrow}, 0.0f, -1.0f},
-        {{KeyCode::A, KeyCode::D}, 0.0f, 0.0f},            // opposite keys cancel
-        {{KeyCode::A, KeyCode::LeftArrow}, -1.0f, 0.0f},    // two keys of one side do not add up
+        {{KeyCode::A, KeyCode::D}, 0.0f, 0.0f},           // opposite keys cancel
+        {{KeyCode::A, KeyCode::LeftArrow}, -1.0f, 0.0f},  // two keys of one side do not add up
         {{KeyCode::W, KeyCode::RightArrow}, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {

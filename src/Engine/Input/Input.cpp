@@ -9,9 +9,15 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
-constexpr std::size_t Index(GamepadButton button) { return static_cast<std::size_t>(button); }
-constexpr std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
+constexpr std::size_t Index(KeyCode key) {
+    return static_cast<std::size_t>(key);
+}
+constexpr std::size_t Index(GamepadButton button) {
+    return static_cast<std::size_t>(button);
+}
+constexpr std::size_t Index(MouseButton button) {
+    return static_cast<std::size_t>(button);
+}
 
 struct GamepadKeyAlias {
     GamepadButton button;
@@ -53,7 +59,9 @@ Input::Input()
     _pointers.reserve(kReservedPointers);
 }
 
-void Input::Push(const InputEvent& event) { _queue.push_back(event); }
+void Input::Push(const InputEvent& event) {
+    _queue.push_back(event);
+}
 
 void Input::BeginFrame() {
     ++_frame;
@@ -198,8 +206,12 @@ bool Input::GetKey(KeyCode key) const {
     const std::size_t i = Index(key);
     return i < kKeyCount && _keyHolders[i] > 0;
 }
-bool Input::GetKeyDown(KeyCode key) const { return Index(key) < kKeyCount && _keysDown[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) const { return Index(key) < kKeyCount && _keysUp[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) const {
+    return Index(key) < kKeyCount && _keysDown[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) const {
+    return Index(key) < kKeyCount && _keysUp[Index(key)];
+}
 
 const Input::AxisBinding& Input::Axis(std::string_view name) const {
     for (const AxisBinding& axis : _axes) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-InputRecorder::InputRecorder(Input& input, const std::filesystem::path& path, std::optional<std::uint64_t> seed)
+InputRecorder::InputRecorder(Input& input, const std::filesystem::path& path,
+                             std::optional<std::uint64_t> seed)
     : _input(input), _file(path, std::ios::trunc) {
     if (!_file) throw ArgumentException("Cannot write input script " + path.string(), "path");
     _file << "# Metro Mayhem input script: frame-stamped events, see docs/input-script.md\n";
@@ -25,6 +26,8 @@ void InputRecorder::RecordFrameDelta(float delta) {
     _file.flush();
 }
 
-void InputRecorder::Flush() { _file.flush(); }
+void InputRecorder::Flush() {
+    _file.flush();
+}
 
 }  // namespace engine

@@ -28,7 +28,9 @@ public:
     LineReader(std::string_view source, int line, std::vector<std::string_view> words)
         : _source(source), _line(line), _words(std::move(words)) {}
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw InputScriptError(_source, _line, problem); }
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw InputScriptError(_source, _line, problem);
+    }
 
     std::string_view Word(const char* what) {
         if (_next >= _words.size()) Fail(fmt::format("missing {}", what));
@@ -90,7 +92,8 @@ InputEvent ReadEvent(LineReader& reader) {
             event.type = InputEventType::MouseMove;
         } else if (action == "down" || action == "up") {
             event.type = action == "down" ? InputEventType::MouseDown : InputEventType::MouseUp;
-            event.code = static_cast<std::int32_t>(reader.ReadName<MouseButton>("mouse button", MouseButtonFromName));
+            event.code =
+                static_cast<std::int32_t>(reader.ReadName<MouseButton>("mouse button", MouseButtonFromName));
         } else {
             reader.Fail(fmt::format("unknown action '{}' (down, up or move)", action));
         }
@@ -118,13 +121,14 @@ InputEvent ReadEvent(LineReader& reader) {
         const std::string_view action = reader.Word("action");
         if (action == "axis") {
             event.type = InputEventType::GamepadAxisMotion;
-            event.code = static_cast<std::int32_t>(reader.ReadName<GamepadAxis>("gamepad axis", GamepadAxisFromName));
+            event.code =
+                static_cast<std::int32_t>(reader.ReadName<GamepadAxis>("gamepad axis", GamepadAxisFromName));
             event.value = reader.ReadNumber<float>("value");
             if (!(event.value >= -1.0f && event.value <= 1.0f)) reader.Fail("axis value must lie in -1 … 1");
         } else if (action == "down" || action == "up") {
             event.type = action == "down" ? InputEventType::GamepadDown : InputEventType::GamepadUp;
-            event.code =
-                static_cast<std::int32_t>(reader.ReadName<GamepadButton>("gamepad button", GamepadButtonFromName));
+            event.code = static_cast<std::int32_t>(
+                reader.ReadName<GamepadButton>("gamepad button", GamepadButtonFromName));
         } else {
             reader.Fail(fmt::format("unknown action '{}' (down, up or axis)", action));
         }
@@ -151,7 +155,8 @@ InputScript ParseInputScript(std::string_view text, std::string_view sourceName)
         start = end + 1;
         ++lineNumber;
 
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         std::vector<std::string_view> words = SplitWords(line);
         if (words.empty()) continue;
 
@@ -241,8 +246,8 @@ std::string FormatInputScriptEntry(const InputScriptEntry& entry) {
             return fmt::format("{} pad {} {}", entry.frame, action,
                                GamepadButtonName(static_cast<GamepadButton>(e.code)));
         case InputEventType::GamepadAxisMotion:
-            return fmt::format("{} pad axis {} {}", entry.frame, GamepadAxisName(static_cast<GamepadAxis>(e.code)),
-                               e.value);
+            return fmt::format("{} pad axis {} {}", entry.frame,
+                               GamepadAxisName(static_cast<GamepadAxis>(e.code)), e.value);
     }
     return {};
 }

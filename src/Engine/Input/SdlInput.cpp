@@ -20,57 +20,98 @@ KeyCode FromScancode(SDL_Scancode code) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
     }
     switch (code) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        case SDL_SCANCODE_HOME: return KeyCode::Home;
-        case SDL_SCANCODE_END: return KeyCode::End;
-        case SDL_SCANCODE_PAGEUP: return KeyCode::PageUp;
-        case SDL_SCANCODE_PAGEDOWN: return KeyCode::PageDown;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
+        case SDL_SCANCODE_PAGEUP:
+            return KeyCode::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return KeyCode::PageDown;
+        default:
+            return KeyCode::None;
     }
 }
 
 std::int32_t FromSdlMouseButton(std::uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return static_cast<std::int32_t>(MouseButton::Left);
-        case SDL_BUTTON_RIGHT: return static_cast<std::int32_t>(MouseButton::Right);
-        case SDL_BUTTON_MIDDLE: return static_cast<std::int32_t>(MouseButton::Middle);
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return static_cast<std::int32_t>(MouseButton::Left);
+        case SDL_BUTTON_RIGHT:
+            return static_cast<std::int32_t>(MouseButton::Right);
+        case SDL_BUTTON_MIDDLE:
+            return static_cast<std::int32_t>(MouseButton::Middle);
+        default:
+            return -1;
     }
 }
 
 std::int32_t FromSdlPadButton(std::uint8_t button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return static_cast<std::int32_t>(GamepadButton::A);
-        case SDL_CONTROLLER_BUTTON_B: return static_cast<std::int32_t>(GamepadButton::B);
-        case SDL_CONTROLLER_BUTTON_X: return static_cast<std::int32_t>(GamepadButton::X);
-        case SDL_CONTROLLER_BUTTON_Y: return static_cast<std::int32_t>(GamepadButton::Y);
-        case SDL_CONTROLLER_BUTTON_BACK: return static_cast<std::int32_t>(GamepadButton::Back);
-        case SDL_CONTROLLER_BUTTON_START: return static_cast<std::int32_t>(GamepadButton::Start);
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return static_cast<std::int32_t>(GamepadButton::LeftStick);
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return static_cast<std::int32_t>(GamepadButton::RightStick);
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return static_cast<std::int32_t>(GamepadButton::LeftShoulder);
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return static_cast<std::int32_t>(GamepadButton::RightShoulder);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return static_cast<std::int32_t>(GamepadButton::DpadUp);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return static_cast<std::int32_t>(GamepadButton::DpadDown);
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return static_cast<std::int32_t>(GamepadButton::DpadLeft);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return static_cast<std::int32_t>(GamepadButton::DpadRight);
-        default: return -1;
+        case SDL_CONTROLLER_BUTTON_A:
+            return static_cast<std::int32_t>(GamepadButton::A);
+        case SDL_CONTROLLER_BUTTON_B:
+            return static_cast<std::int32_t>(GamepadButton::B);
+        case SDL_CONTROLLER_BUTTON_X:
+            return static_cast<std::int32_t>(GamepadButton::X);
+        case SDL_CONTROLLER_BUTTON_Y:
+            return static_cast<std::int32_t>(GamepadButton::Y);
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return static_cast<std::int32_t>(GamepadButton::Back);
+        case SDL_CONTROLLER_BUTTON_START:
+            return static_cast<std::int32_t>(GamepadButton::Start);
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return static_cast<std::int32_t>(GamepadButton::LeftStick);
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return static_cast<std::int32_t>(GamepadButton::RightStick);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return static_cast<std::int32_t>(GamepadButton::LeftShoulder);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return static_cast<std::int32_t>(GamepadButton::RightShoulder);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return static_cast<std::int32_t>(GamepadButton::DpadUp);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return static_cast<std::int32_t>(GamepadButton::DpadDown);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return static_cast<std::int32_t>(GamepadButton::DpadLeft);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return static_cast<std::int32_t>(GamepadButton::DpadRight);
+        default:
+            return -1;
     }
 }
 
@@ -137,7 +178,8 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
             out.code = FromSdlMouseButton(event.button.button);
             if (out.code < 0) return;
-            out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+            out.type =
+                event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
             out.position = FromWindow(event.button.x, event.button.y);
             break;
         }
@@ -185,20 +227,40 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONUP:
             out.code = FromSdlPadButton(event.cbutton.button);
             if (out.code < 0) return;
-            out.type = event.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::GamepadDown : InputEventType::GamepadUp;
+            out.type = event.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::GamepadDown
+                                                              : InputEventType::GamepadUp;
             break;
         case SDL_CONTROLLERAXISMOTION: {
             out.type = InputEventType::GamepadAxisMotion;
             const float value = std::clamp(static_cast<float>(event.caxis.value) * kAxisScale, -1.0f, 1.0f);
             switch (event.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: out.code = static_cast<std::int32_t>(GamepadAxis::LeftX); out.value = value; break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::LeftX);
+                    out.value = value;
+                    break;
                 // SDL's stick y grows downwards; ours grows upwards.
-                case SDL_CONTROLLER_AXIS_LEFTY: out.code = static_cast<std::int32_t>(GamepadAxis::LeftY); out.value = -value; break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: out.code = static_cast<std::int32_t>(GamepadAxis::RightX); out.value = value; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: out.code = static_cast<std::int32_t>(GamepadAxis::RightY); out.value = -value; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out.code = static_cast<std::int32_t>(GamepadAxis::LeftTrigger); out.value = value; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out.code = static_cast<std::int32_t>(GamepadAxis::RightTrigger); out.value = value; break;
-                default: return;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::LeftY);
+                    out.value = -value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::RightX);
+                    out.value = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::RightY);
+                    out.value = -value;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::LeftTrigger);
+                    out.value = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    out.code = static_cast<std::int32_t>(GamepadAxis::RightTrigger);
+                    out.value = value;
+                    break;
+                default:
+                    return;
             }
             break;
         }

@@ -1,0 +1,184 @@
+#include "Engine/UI/UiFont.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr char32_t kReplacement = 0xFFFD;
+
+FT_Face AsFace(void* face) {
+    return static_cast<FT_Face>(face);
+}
+
+float FromFixed(FT_Pos value) {
+    return static_cast<float>(value) / 64.0f;
+}
+
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(index++);
+    int extra = 0;
+    char32_t codepoint = 0;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, codepoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, codepoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, codepoint = lead & 0x07;
+    } else {
+        return kReplacement;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (index >= text.size() || (byte(index) & 0xC0) != 0x80) return kReplacement;
+        codepoint = (codepoint << 6) | (byte(index++) & 0x3F);
+    }
+    return codepoint;
+}
+
+std::shared_ptr<UiFont> UiFont::Load(const std::filesystem::path& path) {
+    std::shared_ptr<UiFont> font(new UiFont());
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw InvalidOperationException("FreeType could not start.");
+    font->_library = library;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+        throw ArgumentException("Cannot read the font " + path.string(), "path");
+    }
+    font->_face = face;
+    return font;
+}
+
+std::shared_ptr<UiFont> UiFont::Default() {
+    static std::once_flag once;
+    static std::shared_ptr<UiFont> font;
+    std::call_once(once, [] { font = Load(std::filesystem::path(kDefaultPath)); });
+    return font;
+}
+
+UiFont::~UiFont() {
+    _sizes.clear();
+    if (_face != nullptr) FT_Done_Face(AsFace(_face));
+    if (_library != nullptr) FT_Done_FreeType(static_cast<FT_Library>(_library));
+}
+
+UiFontSize& UiFont::AtSize(int pixels) {
+    pixels = std::max(1, pixels);
+    auto it = _sizes.find(pixels);
+    if (it != _sizes.end()) return *it->second;
+
+    auto size = std::make_unique<UiFontSize>();
+    size->_face = _face;
+    size->_pixels = pixels;
+    FT_Face face = AsFace(_face);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    size->_ascender = FromFixed(face->size->metrics.ascender);
+    size->_descender = FromFixed(face->size->metrics.descender);
+    size->_lineHeight = FromFixed(face->size->metrics.height);
+    size->_atlas.width = kAtlasSize;
+    size->_atlas.height = kAtlasSize;
+    size->_atlas.format = UiTexture::Format::Alpha8;
+    size->_atlas.pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    for (char32_t c = 32; c < 127; ++c) size->GetGlyph(c);
+    UiFontSize& result = *size;
+    _sizes.emplace(pixels, std::move(size));
+    return result;
+}
+
+glm::vec2 UiFont::Measure(std::string_view utf8, int pixels) {
+    std::u32string decoded;
+    for (std::size_t i = 0; i < utf8.size();) decoded.push_back(DecodeUtf8(utf8, i));
+    return Measure(std::u32string_view(decoded), pixels);
+}
+
+glm::vec2 UiFont::Measure(std::u32string_view text, int pixels) {
+    UiFontSize& size = AtSize(pixels);
+    float widest = 0.0f;
+    float line = 0.0f;
+    int lines = 1;
+    char32_t previous = 0;
+    for (const char32_t c : text) {
+        if (c == '\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            previous = 0;
+            ++lines;
+            continue;
+        }
+        line += size.Kerning(previous, c) + size.GetGlyph(c).advance;
+        previous = c;
+    }
+    widest = std::max(widest, line);
+    return {widest, size.LineHeight() * static_cast<float>(lines)};
+}
+
+const UiGlyph& UiFontSize::GetGlyph(char32_t codepoint) {
+    auto it = _glyphs.find(codepoint);
+    if (it != _glyphs.end()) return it->second;
+    UiGlyph glyph;
+    if (!Rasterise(codepoint, glyph) && codepoint != kReplacement) return GetGlyph(kReplacement);
+    return _glyphs.emplace(codepoint, glyph).first->second;
+}
+
+bool UiFontSize::Rasterise(char32_t codepoint, UiGlyph& out) {
+    FT_Face face = AsFace(_face);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(_pixels));
+    const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+    if (index == 0 && codepoint != ' ') return false;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int w = static_cast<int>(bitmap.width);
+    const int h = static_cast<int>(bitmap.rows);
+
+    if (_penX + w + 1 > _atlas.width) {
+        _penX = 1;
+        _penY += _rowHeight + 1;
+        _rowHeight = 0;
+    }
+    if (_penY + h + 1 > _atlas.height) {
+        log::Warning("UiFont", "glyph atlas of size {} is full; U+{:04X} is not drawn", _pixels,
+                     static_cast<std::uint32_t>(codepoint));
+        out.advance = FromFixed(slot->advance.x);
+        return true;
+    }
+    for (int row = 0; row < h; ++row) {
+        const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
+        std::copy(source, source + w,
+                  _atlas.pixels.begin() + static_cast<std::ptrdiff_t>((_penY + row) * _atlas.width + _penX));
+    }
+    const glm::vec2 atlasSize(static_cast<float>(_atlas.width), static_cast<float>(_atlas.height));
+    out.size = {static_cast<float>(w), static_cast<float>(h)};
+    out.bearing = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
+    out.advance = FromFixed(slot->advance.x);
+    out.uvMin = glm::vec2(static_cast<float>(_penX), static_cast<float>(_penY)) / atlasSize;
+    out.uvMax = glm::vec2(static_cast<float>(_penX + w), static_cast<float>(_penY + h)) / atlasSize;
+    _penX += w + 1;
+    _rowHeight = std::max(_rowHeight, h);
+    ++_atlas.version;
+    return true;
+}
+
+float UiFontSize::Kerning(char32_t left, char32_t right) const {
+    FT_Face face = AsFace(_face);
+    if (left == 0 || !FT_HAS_KERNING(face)) return 0.0f;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(_pixels));
+    FT_Vector kerning{};
+    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
+                   &kerning);
+    return FromFixed(kerning.x);
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "Engine/UI/UiGlBatcher.h"
+
+#include "Engine/Core/Errors.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    // Lower-left origin pixels to clip space.
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+unsigned int Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw InvalidOperationException(std::string("The interface shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+void Upload(const UiTexture& texture) {
+    if (texture.format == UiTexture::Format::Alpha8) {
+        // White with the coverage as alpha, read straight from one channel.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texture.pixels.data());
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        // Rows are stored top to bottom, matching uv y growing downwards.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels.data());
+    }
+}
+
+void SetSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+UiGlBatcher::UiGlBatcher() {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) throw InvalidOperationException("The interface shader does not link.");
+    _screenSizeUniform = glGetUniformLocation(_program, "uScreenSize");
+    glUseProgram(_program);
+    glUniform1i(glGetUniformLocation(_program, "uTexture"), 0);
+
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+
+    // Plain colour quads sample this.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    SetSampling();
+}
+
+UiGlBatcher::~UiGlBatcher() {
+    for (auto& [texture, uploaded] : _textures) glDeleteTextures(1, &uploaded.name);
+    glDeleteTextures(1, &_white);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vao);
+    glDeleteProgram(_program);
+}
+
+void UiGlBatcher::Forget(const UiTexture& texture) {
+    auto it = _textures.find(&texture);
+    if (it == _textures.end()) return;
+    glDeleteTextures(1, &it->second.name);
+    _textures.erase(it);
+}
+
+unsigned int UiGlBatcher::TextureFor(const UiTexture* texture) {
+    if (texture == nullptr) return _white;
+    Uploaded& uploaded = _textures[texture];
+    if (uploaded.name == 0) {
+        glGenTextures(1, &uploaded.name);
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        SetSampling();
+    }
+    if (uploaded.version != texture->version) {
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        Upload(*texture);
+        uploaded.version = texture->version;
+    }
+    return uploaded.name;
+}
+
+void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHeight) {
+    if (list.Commands().empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    glUniform2f(_screenSizeUniform, static_cast<float>(viewportWidth), static_cast<float>(viewportHeight));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vao);
+
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    if (vertices.size() > _vertexCapacity) {
+        _vertexCapacity = vertices.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(UiVertex)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                    vertices.data());
+    if (indices.size() > _indexCapacity) {
+        _indexCapacity = indices.size() * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const UiDrawCommand& command : list.Commands()) {
+        if (command.indexCount == 0) continue;
+        // Clip rectangles share GL's lower-left origin; unclipped ones are huge.
+        const float x0 = std::max(0.0f, std::floor(command.clip.min.x));
+        const float y0 = std::max(0.0f, std::floor(command.clip.min.y));
+        const float x1 = std::min(static_cast<float>(viewportWidth), std::ceil(command.clip.max.x));
+        const float y1 = std::min(static_cast<float>(viewportHeight), std::ceil(command.clip.max.y));
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
+                  static_cast<GLsizei>(y1 - y0));
+        glBindTexture(GL_TEXTURE_2D, TextureFor(command.texture));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "Engine/UI/UiSystem.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+UiSystem::UiSystem() : _events(&_canvases) {}
+
+Canvas& UiSystem::CreateCanvas(std::string name, int sortOrder) {
+    auto canvas = std::make_unique<Canvas>(std::move(name));
+    canvas->SetSortOrder(sortOrder);
+    Canvas& ref = *canvas;
+    _owned.push_back(std::move(canvas));
+    _canvases.push_back(&ref);
+    SortCanvases();
+    return ref;
+}
+
+void UiSystem::DestroyCanvas(Canvas& canvas) {
+    auto it = std::find_if(_owned.begin(), _owned.end(), [&](const auto& c) { return c.get() == &canvas; });
+    if (it == _owned.end())
+        throw ArgumentException("The canvas does not belong to this interface.", "canvas");
+    std::erase(_canvases, &canvas);
+    _owned.erase(it);
+}
+
+void UiSystem::SortCanvases() {
+    // Stable: canvases of equal order keep their creation order.
+    std::stable_sort(_canvases.begin(), _canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+}
+
+void UiSystem::Layout() {
+    for (Canvas* canvas : _canvases) {
+        if (canvas->ActiveSelf()) canvas->LayoutFor(_screenSize);
+    }
+}
+
+void UiSystem::Update(float unscaledDelta) {
+    _time += unscaledDelta;
+    _tweens.Update(unscaledDelta);
+    for (Canvas* canvas : _canvases) canvas->Advance(unscaledDelta);
+    Layout();
+}
+
+void UiSystem::Update(float unscaledDelta, const Input& input) {
+    Update(unscaledDelta);
+    for (const PointerEvent& event : input.PointerEvents()) {
+        switch (event.type) {
+            case PointerEventType::Down:
+                _events.PointerDown(event.id, event.position, _time);
+                break;
+            case PointerEventType::Move:
+                _events.PointerMove(event.id, event.position);
+                break;
+            case PointerEventType::Up:
+                _events.PointerUp(event.id, event.position);
+                break;
+            case PointerEventType::Cancel:
+                _events.PointerCancel(event.id, event.position);
+                break;
+        }
+    }
+    if (input.MouseScrollDelta() != glm::vec2(0.0f))
+        _events.Scroll(input.MousePosition(), input.MouseScrollDelta());
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+    Layout();
+    _drawList.Clear();
+    for (const Canvas* canvas : _canvases) canvas->AppendTo(_drawList);
+    return _drawList;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Tweens.h"
+#include "Engine/UI/UiDrawList.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Input;
+
+// Owns the canvases, the event system and the tweens. Once per frame, after
+// the input has begun its frame: Update runs tweens and widget animation on
+// unscaled time, lays the canvases out and hands the frame's pointer events to
+// the event system. When a frame is drawn, BuildDrawList lays out again (so
+// changes made by game code this frame show) and lists what to draw. Nothing
+// here needs a window, so tests tap and drag headless.
+class UiSystem {
+public:
+    UiSystem();
+
+    Canvas& CreateCanvas(std::string name, int sortOrder = 0);
+    void DestroyCanvas(Canvas& canvas);
+    // Re-sorts after a canvas's sort order changed.
+    void SortCanvases();
+
+    void SetScreenSize(glm::vec2 pixels) { _screenSize = pixels; }
+    glm::vec2 ScreenSize() const { return _screenSize; }
+
+    EventSystem& Events() { return _events; }
+    Tweens& GetTweens() { return _tweens; }
+    // Unscaled seconds the interface has run.
+    float Time() const { return _time; }
+
+    void Update(float unscaledDelta, const Input& input);
+    // The same without pointer input (tests driving the event system directly).
+    void Update(float unscaledDelta);
+    void Layout();
+    const UiDrawList& BuildDrawList();
+
+private:
+    std::vector<std::unique_ptr<Canvas>> _owned;
+    std::vector<Canvas*> _canvases;  // by sort order, lowest first
+    EventSystem _events;
+    Tweens _tweens;
+    UiDrawList _drawList;
+    glm::vec2 _screenSize{1280.0f, 720.0f};
+    float _time = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Canvas;
+using engine::Image;
+using engine::UiDrawList;
+
+// Area covered by the list's triangles, in square pixels.
+float CoveredArea(const UiDrawList& list) {
+    float area = 0.0f;
+    const auto& v = list.Vertices();
+    const auto& idx = list.Indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+class DrawListTest : public ::testing::Test {
+protected:
+    DrawListTest() : canvas(ui.CreateCanvas("hud")) {
+        canvas.SetScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+        image.SetAnchors({0, 0}, {0, 0});
+        image.SetPivot({0, 0});
+        image.SetAnchoredPosition({10, 20});
+        image.SetSizeDelta({100, 100});
+    }
+    engine::UiSystem ui;
+    Canvas& canvas;
+    Image& image = canvas.AddChild<Image>("bar");
+};
+
+TEST_F(DrawListTest, ImageIsOneQuadInScreenPixelsWithItsColourAndAlpha) {
+    image.SetColor({1, 0, 0, 1});
+    canvas.SetAlpha(0.5f);
+    const UiDrawList& list = ui.BuildDrawList();
+    ASSERT_EQ(list.Commands().size(), 1u);
+    EXPECT_EQ(list.Commands()[0].texture, nullptr);
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    EXPECT_EQ(list.Vertices()[0].position, glm::vec2(10, 20));
+    EXPECT_EQ(list.Vertices()[2].position, glm::vec2(110, 120));
+    EXPECT_EQ(list.Vertices()[0].color, UiDrawList::PackColor({1, 0, 0, 0.5f}));
+
+    canvas.SetAlpha(0.0f);
+    EXPECT_TRUE(ui.BuildDrawList().Vertices().empty()) << "invisible quads are skipped";
+    canvas.SetAlpha(1.0f);
+    image.SetEnabled(false);
+    EXPECT_TRUE(ui.BuildDrawList().Vertices().empty());
+}
+
+TEST_F(DrawListTest, FillsCoverTheirShareOfTheRectangle) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        float amount;
+    };
+    const std::vector<Case> cases = {
+        {Image::FillMethod::Horizontal, 0, 0.3f},  {Image::FillMethod::Horizontal, 1, 0.3f},
+        {Image::FillMethod::Vertical, 0, 0.75f},   {Image::FillMethod::Radial360, 0, 0.125f},
+        {Image::FillMethod::Radial360, 2, 0.25f},  {Image::FillMethod::Radial360, 1, 0.5f},
+        {Image::FillMethod::Radial360, 3, 0.875f}, {Image::FillMethod::Radial360, 0, 1.0f},
+        {Image::FillMethod::Radial360, 0, 0.0f},   {Image::FillMethod::Horizontal, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(c.amount);
+        // On a square, sweeps of whole eighths cover exactly that share.
+        EXPECT_NEAR(CoveredArea(ui.BuildDrawList()), 10000.0f * c.amount, 0.5f)
+            << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
+    }
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillOrigin(1);
+    image.SetFillAmount(0.3f);
+    const UiDrawList& list = ui.BuildDrawList();
+    EXPECT_FLOAT_EQ(list.Vertices()[0].position.x, 80.0f) << "a right-origin fill hugs the right edge";
+    EXPECT_FLOAT_EQ(list.Vertices()[0].uv.x, 0.7f);
+}
+
+TEST_F(DrawListTest, RadialFillSweepsClockwiseFromItsOrigin) {
+    image.SetFillMethod(Image::FillMethod::Radial360);
+    image.SetFillOrigin(2);  // top
+    image.SetFillAmount(0.25f);
+    const UiDrawList& list = ui.BuildDrawList();
+    // A clockwise quarter from the top covers the upper-right quarter of the box.
+    for (const auto& vertex : list.Vertices()) {
+        EXPECT_GE(vertex.position.x, 60.0f - 1e-3f);
+        EXPECT_GE(vertex.position.y, 70.0f - 1e-3f);
+    }
+    image.SetFillClockwise(false);
+    for (const auto& vertex : ui.BuildDrawList().Vertices()) EXPECT_LE(vertex.position.x, 60.0f + 1e-3f);
+}
+
+TEST_F(DrawListTest, ClippedChildrenCarryTheirClipAndTextUsesTheAtlas) {
+    image.SetClipsChildren(true);
+    auto& label = image.AddChild<engine::Text>("label");
+    label.SetText("Go");
+    const UiDrawList& list = ui.BuildDrawList();
+    ASSERT_EQ(list.Commands().size(), 2u);
+    const auto& text = list.Commands()[1];
+    EXPECT_EQ(text.texture, &label.GetFont().AtSize(label.FontSize()).Atlas());
+    EXPECT_EQ(text.indexCount, 12u) << "two glyph quads";
+    EXPECT_EQ(text.clip.min, glm::vec2(10, 20));
+    EXPECT_EQ(text.clip.max, glm::vec2(110, 120));
+    EXPECT_EQ(text.texture->format, engine::UiTexture::Format::Alpha8);
+}
+
+}  // namespace
