@@ -1,0 +1,2 @@
+// The windowed tests share the renderer tests' X display helper.
+#include "render/XvfbDisplay.cpp"
