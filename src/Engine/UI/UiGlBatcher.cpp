@@ -1,13 +1,13 @@
 #include "Engine/UI/UiGlBatcher.h"
 
-#include "Engine/Core/Errors.h"
+#include "Engine/Rendering/DrawCounter.h"
+#include "Engine/Rendering/GlProgram.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 namespace engine {
 namespace {
@@ -35,21 +35,6 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
-unsigned int Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw InvalidOperationException(std::string("The interface shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 void Upload(const UiTexture& texture) {
     if (texture.format == UiTexture::Format::Alpha8) {
         // White with the coverage as alpha, read straight from one channel.
@@ -75,21 +60,11 @@ void SetSampling() {
 
 }  // namespace
 
-UiGlBatcher::UiGlBatcher() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    _program = glCreateProgram();
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) throw InvalidOperationException("The interface shader does not link.");
-    _screenSizeUniform = glGetUniformLocation(_program, "uScreenSize");
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "uTexture"), 0);
+UiGlBatcher::UiGlBatcher()
+    : _program(std::make_unique<GlProgram>("interface", kVertexShader, kFragmentShader)) {
+    _screenSizeUniform = _program->Uniform("uScreenSize");
+    _program->Use();
+    glUniform1i(_program->Uniform("uTexture"), 0);
 
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vertexBuffer);
@@ -122,7 +97,6 @@ UiGlBatcher::~UiGlBatcher() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vao);
-    glDeleteProgram(_program);
 }
 
 void UiGlBatcher::Forget(const UiTexture& texture) {
@@ -154,7 +128,7 @@ void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHe
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(_program);
+    _program->Use();
     glUniform2f(_screenSizeUniform, static_cast<float>(viewportWidth), static_cast<float>(viewportHeight));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GlProgram;
+
 // Draws a user interface draw list with OpenGL 3.3 core: one program, one
 // streamed vertex and index buffer, a scissor per clip. Textures are uploaded
 // on first use and again when their version changes. Needs a current context;
@@ -31,7 +33,7 @@ private:
     };
     unsigned int TextureFor(const UiTexture* texture);
 
-    unsigned int _program = 0;
+    std::unique_ptr<GlProgram> _program;
     unsigned int _vao = 0;
     unsigned int _vertexBuffer = 0;
     unsigned int _indexBuffer = 0;
