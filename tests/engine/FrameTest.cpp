@@ -4,6 +4,7 @@
 #include "Engine/Core/HeadlessDriver.h"
 #include "Engine/Core/Subsystem.h"
 #include "Engine/Core/World.h"
+#include "Engine/Util/RandomGenerator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -123,6 +124,23 @@ TEST(Frame, RunFrameIsNotReentrant) {
     world.CreateGameObject("A").AddComponent<Nested>();
     EXPECT_THROW(world.RunFrame(0.01f), engine::InvalidOperationException);
     EXPECT_FALSE(world.InFrame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, SameSeedGivesTheSameRandomRun) {
+    auto draw = [](std::uint64_t seed) {
+        engine::WorldOptions options;
+        options.seed = seed;
+        engine::World world(options);
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i) values.push_back(world.GetRandom().Range(0, 1000));
+        return values;
+    };
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Subsystem.h"
+#include "Engine/Util/Random.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ World::World(WorldOptions options)
       _tasks(_time),
       _sceneManager(*this) {
     _activeScene = &CreateScene(-1, "Start");
+    Random::InitState(_options.seed);
     currentWorld = this;
 }
 
@@ -42,6 +44,10 @@ World::~World() {
     DestroyHierarchies(roots);
     SetRethrowExceptions(rethrow);
     if (currentWorld == this) currentWorld = _previousCurrent;
+}
+
+RandomGenerator& World::GetRandom() {
+    return Random::Generator();
 }
 
 World* World::Current() {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class ISubsystem;
+class RandomGenerator;
 class Scene;
 
 struct WorldOptions {
@@ -54,6 +55,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     SceneManager& Scenes() { return _sceneManager; }
+    // The engine's shared random source, seeded from the options when the world was made.
+    RandomGenerator& GetRandom();
 
     TaskId StartTask(Task task, Component* owner = nullptr) { return _tasks.Start(std::move(task), owner); }
     void StopTask(TaskId id) { _tasks.Stop(id); }
