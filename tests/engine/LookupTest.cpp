@@ -92,6 +92,7 @@ TEST(TypeNames, AreShortWithoutNamespaces) {
     EXPECT_EQ(engine::TypeName<engine::Transform>(), "Transform");
     EXPECT_EQ(engine::TypeName<game::lookup::Factory<game::lookup::Marker>>(), "Factory<Marker>");
     EXPECT_EQ(engine::StripNamespaces("a::b::Pool<c::D, e::F>"), "Pool<D, F>");
+    EXPECT_EQ(engine::StripNamespaces("game::(anonymous namespace)::Needy"), "Needy");
 }
 
 TEST(Handles, ReportDestructionAtTheEndOfTheFrame) {

@@ -8,7 +8,14 @@
 
 namespace engine {
 
-std::string StripNamespaces(const std::string& qualifiedName) {
+std::string StripNamespaces(const std::string& name) {
+    // Types in an unnamed namespace demangle with this pseudo-qualifier.
+    static const std::string kAnonymous = "(anonymous namespace)::";
+    std::string qualifiedName = name;
+    for (auto at = qualifiedName.find(kAnonymous); at != std::string::npos;
+         at = qualifiedName.find(kAnonymous)) {
+        qualifiedName.erase(at, kAnonymous.size());
+    }
     std::string result;
     result.reserve(qualifiedName.size());
     std::size_t identifierStart = 0;  // in result

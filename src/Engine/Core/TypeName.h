@@ -10,7 +10,7 @@ namespace engine {
 std::string ShortTypeName(const std::type_info& type);
 
 // Strips namespace qualifiers from a demangled name.
-std::string StripNamespaces(const std::string& qualifiedName);
+std::string StripNamespaces(const std::string& name);
 
 template <class T>
 const std::string& TypeName() {
