@@ -45,53 +45,29 @@ const engine::World* WorldOf(const engine::Object* context) {
 
 }  // namespace
 
-engine::Component* ValidationExtensions::Require(const engine::Component* context, const engine::Type* type) {
-    return Search(context, type, Where::Own);
-}
-engine::Component* ValidationExtensions::Require(const engine::GameObject* context,
-                                                 const engine::Type* type) {
-    return Search(context, type, Where::Own);
-}
-engine::Component* ValidationExtensions::RequireInParent(const engine::Component* context,
-                                                         const engine::Type* type) {
-    return Search(context, type, Where::Parents);
-}
-engine::Component* ValidationExtensions::RequireInParent(const engine::GameObject* context,
-                                                         const engine::Type* type) {
-    return Search(context, type, Where::Parents);
-}
-engine::Component* ValidationExtensions::RequireInChildren(const engine::Component* context,
-                                                           const engine::Type* type) {
-    return Search(context, type, Where::Children);
-}
-engine::Component* ValidationExtensions::RequireInChildren(const engine::GameObject* context,
-                                                           const engine::Type* type) {
-    return Search(context, type, Where::Children);
-}
-
 void ValidationExtensions::Require(const engine::Component* context, const engine::Type* type,
                                    engine::Component*& component) {
-    component = Require(context, type);
+    component = Search(context, type, Where::Own);
 }
 void ValidationExtensions::Require(const engine::GameObject* context, const engine::Type* type,
                                    engine::Component*& component) {
-    component = Require(context, type);
+    component = Search(context, type, Where::Own);
 }
 void ValidationExtensions::RequireInParent(const engine::Component* context, const engine::Type* type,
                                            engine::Component*& component) {
-    component = RequireInParent(context, type);
+    component = Search(context, type, Where::Parents);
 }
 void ValidationExtensions::RequireInParent(const engine::GameObject* context, const engine::Type* type,
                                            engine::Component*& component) {
-    component = RequireInParent(context, type);
+    component = Search(context, type, Where::Parents);
 }
 void ValidationExtensions::RequireInChildren(const engine::Component* context, const engine::Type* type,
                                              engine::Component*& component) {
-    component = RequireInChildren(context, type);
+    component = Search(context, type, Where::Children);
 }
 void ValidationExtensions::RequireInChildren(const engine::GameObject* context, const engine::Type* type,
                                              engine::Component*& component) {
-    component = RequireInChildren(context, type);
+    component = Search(context, type, Where::Children);
 }
 
 void ValidationExtensions::RequireAnywhere(const engine::Object* context, const engine::Type* type,

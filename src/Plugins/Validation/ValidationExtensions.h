@@ -21,17 +21,23 @@ public:
     // The context's own object.
     template <class T, class Context>
     static void Require(const Context* context, T*& component) {
-        component = Cast<T>(Require(context, &engine::Type::Of<T>()));
+        engine::Component* found = nullptr;
+        Require(context, &engine::Type::Of<T>(), found);
+        component = Cast<T>(found);
     }
     // The context's object, then its parent, grandparent...: the nearest wins.
     template <class T, class Context>
     static void RequireInParent(const Context* context, T*& component) {
-        component = Cast<T>(RequireInParent(context, &engine::Type::Of<T>()));
+        engine::Component* found = nullptr;
+        RequireInParent(context, &engine::Type::Of<T>(), found);
+        component = Cast<T>(found);
     }
     // The context's object, then its descendants depth-first: the first wins.
     template <class T, class Context>
     static void RequireInChildren(const Context* context, T*& component) {
-        component = Cast<T>(RequireInChildren(context, &engine::Type::Of<T>()));
+        engine::Component* found = nullptr;
+        RequireInChildren(context, &engine::Type::Of<T>(), found);
+        component = Cast<T>(found);
     }
     // All loaded scenes, in creation order.
     template <class T>
@@ -76,12 +82,6 @@ private:
         return dynamic_cast<T*>(found);
     }
 
-    static engine::Component* Require(const engine::Component* context, const engine::Type* type);
-    static engine::Component* Require(const engine::GameObject* context, const engine::Type* type);
-    static engine::Component* RequireInParent(const engine::Component* context, const engine::Type* type);
-    static engine::Component* RequireInParent(const engine::GameObject* context, const engine::Type* type);
-    static engine::Component* RequireInChildren(const engine::Component* context, const engine::Type* type);
-    static engine::Component* RequireInChildren(const engine::GameObject* context, const engine::Type* type);
     static engine::Component* FindAnywhere(const engine::Object* context, const engine::Type& type);
 };
 
