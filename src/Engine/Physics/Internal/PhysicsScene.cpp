@@ -119,108 +119,105 @@ int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
-class RayCallback final : public btCollisionWorld::RayResultCallback {
+// Shared by ray and shape casts: filters candidates and keeps the nearest hit or all of them.
+class HitCollector {
 public:
-    RayCallback(const btVector3& from, float length, std::uint32_t mask, bool hitTriggers,
-                std::span<RaycastHit> hits, bool nearestOnly)
-        : _from(from),
-          _length(length),
-          _mask(mask),
-          _hitTriggers(hitTriggers),
-          _hits(hits),
-          _nearestOnly(nearestOnly) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    }
+    HitCollector(float length, std::uint32_t mask, bool hitTriggers, std::span<RaycastHit> hits,
+                 bool nearestOnly)
+        : _length(length), _mask(mask), _hitTriggers(hitTriggers), _hits(hits), _nearestOnly(nearestOnly) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool MayHit(const btBroadphaseProxy* proxy) const {
         return ObjectMayPass(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), _mask,
                              _hitTriggers);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const ObjectInfo* info = InfoOf(result.m_collisionObject);
-        ColliderState* collider =
-            info ? PhysicsScene::ColliderOf(*info, ChildIndexOf(result.m_localShapeInfo)) : nullptr;
-        if (!ColliderPasses(collider, _mask, _hitTriggers) || Contains(*collider, _from))
-            return m_closestHitFraction;
-        if (_nearestOnly && _count > 0 && result.m_hitFraction >= m_closestHitFraction)
-            return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace
-                ? result.m_hitNormalLocal
-                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float distance = result.m_hitFraction * _length;
-        const btVector3 point = _from + (_direction * distance);
-        const RaycastHit hit = MakeHit(*collider, point, normal, distance);
+    ColliderState* Candidate(const btCollisionObject* object,
+                             const btCollisionWorld::LocalShapeInfo* shapeInfo) const {
+        const ObjectInfo* info = InfoOf(object);
+        ColliderState* collider = info ? PhysicsScene::ColliderOf(*info, ChildIndexOf(shapeInfo)) : nullptr;
+        return ColliderPasses(collider, _mask, _hitTriggers) ? collider : nullptr;
+    }
+
+    // False when a nearer hit is already kept.
+    bool Add(ColliderState& collider, const btCollisionObject* object, float fraction, const btVector3& point,
+             const btVector3& normal, bool normalInWorldSpace) {
+        if (_nearestOnly && _count > 0 && fraction >= _nearest) return false;
+        const btVector3 worldNormal =
+            normalInWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+        const RaycastHit hit = MakeHit(collider, point, worldNormal, fraction * _length);
         if (_nearestOnly) {
             _hits[0] = hit;
             _count = 1;
-            m_closestHitFraction = result.m_hitFraction;
-            m_collisionObject = result.m_collisionObject;
+            _nearest = fraction;
         } else {
             _count = InsertHit(_hits, _count, hit);
         }
-        return m_closestHitFraction;
+        return true;
     }
 
-    void SetDirection(const btVector3& direction) { _direction = direction; }
+    float Length() const { return _length; }
+    bool NearestOnly() const { return _nearestOnly; }
     int Count() const { return _count; }
 
 private:
-    btVector3 _from;
-    btVector3 _direction{0, 0, 0};
     float _length;
     std::uint32_t _mask;
     bool _hitTriggers;
     std::span<RaycastHit> _hits;
     bool _nearestOnly;
     int _count = 0;
+    float _nearest = 1.0f;
+};
+
+class RayCallback final : public btCollisionWorld::RayResultCallback {
+public:
+    RayCallback(const btVector3& from, const btVector3& direction, HitCollector& collector)
+        : _from(from), _direction(direction), _collector(collector) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.MayHit(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        ColliderState* collider = _collector.Candidate(result.m_collisionObject, result.m_localShapeInfo);
+        // A ray ignores the colliders it starts inside.
+        if (!collider || Contains(*collider, _from)) return m_closestHitFraction;
+        const btVector3 point = _from + _direction * (result.m_hitFraction * _collector.Length());
+        if (_collector.Add(*collider, result.m_collisionObject, result.m_hitFraction, point,
+                           result.m_hitNormalLocal, normalInWorldSpace) &&
+            _collector.NearestOnly()) {
+            m_closestHitFraction = result.m_hitFraction;
+            m_collisionObject = result.m_collisionObject;
+        }
+        return m_closestHitFraction;
+    }
+
+private:
+    btVector3 _from;
+    btVector3 _direction;
+    HitCollector& _collector;
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(float length, std::uint32_t mask, bool hitTriggers, std::span<RaycastHit> hits,
-                  bool nearestOnly)
-        : _length(length), _mask(mask), _hitTriggers(hitTriggers), _hits(hits), _nearestOnly(nearestOnly) {}
+    explicit SweepCallback(HitCollector& collector) : _collector(collector) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectMayPass(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), _mask,
-                             _hitTriggers);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.MayHit(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const ObjectInfo* info = InfoOf(result.m_hitCollisionObject);
-        ColliderState* collider =
-            info ? PhysicsScene::ColliderOf(*info, ChildIndexOf(result.m_localShapeInfo)) : nullptr;
-        const float distance = result.m_hitFraction * _length;
-        if (!ColliderPasses(collider, _mask, _hitTriggers) || distance < kStartOverlapDistance)
+        ColliderState* collider = _collector.Candidate(result.m_hitCollisionObject, result.m_localShapeInfo);
+        // A shape cast ignores the colliders it overlaps at its start.
+        if (!collider || result.m_hitFraction * _collector.Length() < kStartOverlapDistance)
             return m_closestHitFraction;
-        if (_nearestOnly && _count > 0 && result.m_hitFraction >= m_closestHitFraction)
-            return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorldSpace
-                ? result.m_hitNormalLocal
-                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const RaycastHit hit = MakeHit(*collider, result.m_hitPointLocal, normal, distance);
-        if (_nearestOnly) {
-            _hits[0] = hit;
-            _count = 1;
+        if (_collector.Add(*collider, result.m_hitCollisionObject, result.m_hitFraction,
+                           result.m_hitPointLocal, result.m_hitNormalLocal, normalInWorldSpace) &&
+            _collector.NearestOnly())
             m_closestHitFraction = result.m_hitFraction;
-        } else {
-            _count = InsertHit(_hits, _count, hit);
-        }
         return m_closestHitFraction;
     }
 
-    int Count() const { return _count; }
-
 private:
-    float _length;
-    std::uint32_t _mask;
-    bool _hitTriggers;
-    std::span<RaycastHit> _hits;
-    bool _nearestOnly;
-    int _count = 0;
+    HitCollector& _collector;
 };
 
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
@@ -838,10 +835,10 @@ bool PhysicsScene::Raycast(const btVector3& origin, const btVector3& direction, 
     btVector3 unit;
     float length = 0;
     if (!CastLength(direction, maxDistance, unit, length)) return false;
-    RayCallback callback(origin, length, mask, hitTriggers, std::span(&hit, 1), true);
-    callback.SetDirection(unit);
+    HitCollector collector(length, mask, hitTriggers, std::span(&hit, 1), true);
+    RayCallback callback(origin, unit, collector);
     _world->rayTest(origin, origin + unit * length, callback);
-    return callback.Count() > 0;
+    return collector.Count() > 0;
 }
 
 int PhysicsScene::RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance,
@@ -849,10 +846,10 @@ int PhysicsScene::RaycastAll(const btVector3& origin, const btVector3& direction
     btVector3 unit;
     float length = 0;
     if (hits.empty() || !CastLength(direction, maxDistance, unit, length)) return 0;
-    RayCallback callback(origin, length, mask, hitTriggers, hits, false);
-    callback.SetDirection(unit);
+    HitCollector collector(length, mask, hitTriggers, hits, false);
+    RayCallback callback(origin, unit, collector);
     _world->rayTest(origin, origin + unit * length, callback);
-    return callback.Count();
+    return collector.Count();
 }
 
 int PhysicsScene::ShapeCast(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
@@ -861,11 +858,12 @@ int PhysicsScene::ShapeCast(const btConvexShape& shape, const btTransform& start
     btVector3 unit;
     float length = 0;
     if (hits.empty() || !CastLength(direction, maxDistance, unit, length)) return 0;
-    SweepCallback callback(length, mask, hitTriggers, nearestOnly ? hits.first(1) : hits, nearestOnly);
+    HitCollector collector(length, mask, hitTriggers, nearestOnly ? hits.first(1) : hits, nearestOnly);
+    SweepCallback callback(collector);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + unit * length);
     _world->convexSweepTest(&shape, start, end, callback);
-    return callback.Count();
+    return collector.Count();
 }
 
 int PhysicsScene::Overlap(btCollisionObject& query, std::uint32_t mask, bool hitTriggers,
