@@ -32,7 +32,8 @@ struct ContactPoint {
 
 // A collision report for one pair of bodies. The contacts are valid for the
 // duration of the callback only.
-struct Collision {
+class Collision {
+public:
     Collider* collider = nullptr;    // the other side (first contact's collider)
     Rigidbody* rigidbody = nullptr;  // the other side's body, null for static geometry
     glm::vec3 impulse{0.0f};         // total impulse applied to the receiver this step

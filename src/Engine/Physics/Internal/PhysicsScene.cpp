@@ -53,12 +53,19 @@ private:
     const PhysicsScene& _scene;
 };
 
+std::uint32_t LiveLayerBits(const ObjectInfo& info) {
+    if (info.kind != ObjectKind::Body) return 1u << LiveLayer(*info.collider);
+    std::uint32_t bits = 0;
+    for (const ColliderState* child : info.body->children) bits |= 1u << LiveLayer(*child);
+    return bits;
+}
+
 bool ObjectMayPass(const ObjectInfo* info, std::uint32_t mask, bool hitTriggers) {
-    return info && (info->layerBits & mask) != 0 && (hitTriggers || info->kind != ObjectKind::Trigger);
+    return info && (hitTriggers || info->kind != ObjectKind::Trigger) && (LiveLayerBits(*info) & mask) != 0;
 }
 
 bool ColliderPasses(const ColliderState* collider, std::uint32_t mask, bool hitTriggers) {
-    return collider && collider->inWorld && (mask & (1u << collider->layer)) != 0 &&
+    return collider && collider->inWorld && (mask & (1u << LiveLayer(*collider))) != 0 &&
            (hitTriggers || !collider->isTrigger);
 }
 
@@ -302,9 +309,42 @@ std::unique_ptr<ColliderState> PhysicsScene::CreateCollider(Collider* owner, con
     state->owner = owner;
     state->scene = this;
     state->info.serial = _nextSerial++;
-    state->shapeKind = desc.kind;
     state->isTrigger = isTrigger;
     state->layer = layer;
+    BuildShape(*state, desc);
+    return state;
+}
+
+void PhysicsScene::SetShape(ColliderState& collider, const ShapeDesc& desc, bool isTrigger) {
+    const bool wasInWorld = collider.inWorld;
+    BodyState* body = collider.body;
+    const btTransform pose = collider.pose;
+    RemoveCollider(collider);
+    if (collider.isTrigger != isTrigger) collider.object.reset();
+    collider.isTrigger = isTrigger;
+    BuildShape(collider, desc);
+    if (collider.object) collider.object->setCollisionShape(collider.shape.get());
+    if (wasInWorld) AddCollider(collider, body, pose);
+}
+
+void PhysicsScene::Validate(const ShapeDesc& desc) {
+    if (desc.kind != ShapeKind::Mesh) return;
+    if (desc.indices.size() < 3 || desc.indices.size() % 3 != 0)
+        throw ArgumentException("A mesh collider needs whole triangles.", "indices");
+    for (auto index : desc.indices)
+        if (index >= desc.vertices.size())
+            throw ArgumentOutOfRangeException("indices", "A triangle index is past the last vertex.",
+                                              std::to_string(index));
+}
+
+void PhysicsScene::BuildShape(ColliderState& collider, const ShapeDesc& desc) {
+    Validate(desc);
+    ColliderState* state = &collider;
+    state->shapeKind = desc.kind;
+    state->shape.reset();
+    state->meshData.reset();
+    state->meshVertices.clear();
+    state->meshIndices.clear();
     const glm::vec3 scale = glm::abs(desc.scale);
     switch (desc.kind) {
         case ShapeKind::Box: {
@@ -326,14 +366,9 @@ std::unique_ptr<ColliderState> PhysicsScene::CreateCollider(Collider* owner, con
             break;
         }
         case ShapeKind::Mesh: {
-            if (desc.indices.size() < 3 || desc.indices.size() % 3 != 0)
-                throw ArgumentException("A mesh collider needs whole triangles.", "indices");
             state->meshVertices.reserve(desc.vertices.size());
             for (const auto& v : desc.vertices) state->meshVertices.push_back(ToBt(v * desc.scale));
             for (auto index : desc.indices) {
-                if (index >= desc.vertices.size())
-                    throw ArgumentOutOfRangeException("indices", "A triangle index is past the last vertex.",
-                                                      std::to_string(index));
                 state->meshIndices.push_back(static_cast<int>(index));
             }
             state->meshData = std::make_unique<btTriangleIndexVertexArray>(
@@ -343,9 +378,9 @@ std::unique_ptr<ColliderState> PhysicsScene::CreateCollider(Collider* owner, con
             break;
         }
     }
+    state->centerOffset = btTransform::getIdentity();
     if (desc.kind != ShapeKind::Mesh) state->centerOffset.setOrigin(ToBt(desc.center * desc.scale));
-    state->shape->setUserPointer(state.get());
-    return state;
+    state->shape->setUserPointer(state);
 }
 
 std::unique_ptr<BodyState> PhysicsScene::CreateBody(Rigidbody* owner, float mass, bool kinematic) {
@@ -466,9 +501,23 @@ static btTransform CenterOfMassTransform(const BodyState& body, const btTransfor
     return objectPose * shift;
 }
 
+void PhysicsScene::UpdateBodyShape(BodyState& body) {
+    // A lone collider at the centre of mass is simulated as itself: no compound to pay for.
+    btCollisionShape* shape = &body.compound;
+    if (body.children.size() == 1) {
+        const btTransform child = ChildTransform(body, *body.children[0]);
+        if (child.getOrigin().isZero() && child.getBasis() == btMatrix3x3::getIdentity())
+            shape = body.children[0]->shape.get();
+    }
+    if (body.body->getCollisionShape() == shape) return;
+    body.body->setCollisionShape(shape);
+    // Pairs keep collision algorithms made for the old shape.
+    if (body.inWorld) RefreshProxy(body.body.get());
+}
+
 void PhysicsScene::UpdateMassProps(BodyState& body) {
     btRigidBody& rb = *body.body;
-    if (!body.children.empty()) body.compound.calculateLocalInertia(body.mass, body.inertia);
+    if (!body.children.empty()) rb.getCollisionShape()->calculateLocalInertia(body.mass, body.inertia);
     int flags = rb.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.kinematic) {
@@ -487,17 +536,23 @@ void PhysicsScene::UpdateMassProps(BodyState& body) {
 }
 
 void PhysicsScene::RefreshBodyShape(BodyState& body) {
+    UpdateBodyShape(body);
     if (body.children.empty()) {
         if (body.inWorld) RemoveBodyFromWorld(body);
         return;
     }
     body.compound.recalculateLocalAabb();
     UpdateMassProps(body);
+    const std::uint32_t layers = body.info.layerBits;
+    const std::uint32_t collides = body.info.collidesWith;
     RefreshLayers(body.info, &body, nullptr);
     if (!body.inWorld) {
         if (body.enabled) AddBodyToWorld(body);
-    } else {
+    } else if (layers != body.info.layerBits || collides != body.info.collidesWith) {
+        // Pairs are only filtered when made; a fresh proxy makes them again.
         RefreshProxy(body.body.get());
+    } else {
+        _world->updateSingleAabb(body.body.get());
     }
 }
 
@@ -574,6 +629,7 @@ void PhysicsScene::SetCenterOfMass(BodyState& body, const btVector3& localPoint)
     for (int i = 0; i < static_cast<int>(body.children.size()); ++i)
         body.compound.updateChildTransform(i, ChildTransform(body, *body.children[i]), false);
     body.compound.recalculateLocalAabb();
+    UpdateBodyShape(body);
     UpdateMassProps(body);
     const btTransform world = CenterOfMassTransform(body, objectPose);
     body.body->setWorldTransform(world);
@@ -635,6 +691,17 @@ void PhysicsScene::RemoveCollider(ColliderState& collider) {
     collider.body = nullptr;
 }
 
+void PhysicsScene::ForgetCollider(ColliderState& collider) {
+    RemoveCollider(collider);
+    for (CollisionEvent& pair : _previousCollisionPairs) {
+        if (pair.colliderA == &collider) pair.colliderA = nullptr;
+        if (pair.colliderB == &collider) pair.colliderB = nullptr;
+    }
+    std::erase_if(_ignoredPairs, [&](const auto& pair) {
+        return pair.first == collider.info.serial || pair.second == collider.info.serial;
+    });
+}
+
 void PhysicsScene::SetColliderPose(ColliderState& collider, const btTransform& pose) {
     if (collider.pose == pose) return;
     collider.pose = pose;
@@ -646,6 +713,7 @@ void PhysicsScene::SetColliderPose(ColliderState& collider, const btTransform& p
     }
     BodyState& body = *collider.body;
     body.compound.updateChildTransform(collider.childIndex, ChildTransform(body, collider), true);
+    UpdateBodyShape(body);
     if (body.inWorld) {
         body.body->activate(true);
         _world->updateSingleAabb(body.body.get());
@@ -749,6 +817,8 @@ void PhysicsScene::CollectContacts() {
         pair.a = _contacts[i].a;
         pair.b = _contacts[i].b;
         pair.firstContact = i;
+        pair.colliderA = _contacts[i].colliderA;
+        pair.colliderB = _contacts[i].colliderB;
         while (i < _contacts.size() && _contacts[i].a == pair.a && _contacts[i].b == pair.b) {
             pair.impulseOnA += _contacts[i].normalOnA * _contacts[i].impulse;
             ++i;

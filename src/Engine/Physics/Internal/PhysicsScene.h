@@ -105,6 +105,9 @@ struct CollisionEvent {
     btVector3 impulseOnA{0, 0, 0};
     std::uint32_t firstContact = 0;
     std::uint32_t contactCount = 0;
+    // The colliders of the first contact, named again by the exit (null once removed).
+    ColliderState* colliderA = nullptr;
+    ColliderState* colliderB = nullptr;
 };
 
 struct TriggerEvent {
@@ -129,11 +132,17 @@ public:
 
     std::unique_ptr<ColliderState> CreateCollider(Collider* owner, const ShapeDesc& desc, bool isTrigger,
                                                   int layer);
+    // Replaces the shape (and trigger kind); a collider in the world is re-added, so its pairs exit.
+    void SetShape(ColliderState& collider, const ShapeDesc& desc, bool isTrigger);
+    // Throws for a shape that cannot be built.
+    static void Validate(const ShapeDesc& desc);
     std::unique_ptr<BodyState> CreateBody(Rigidbody* owner, float mass, bool kinematic);
 
     // pose: relative to the body's object for solid colliders of a body, else world.
     void AddCollider(ColliderState& collider, BodyState* body, const btTransform& pose);
     void RemoveCollider(ColliderState& collider);
+    // Before the collider's state is freed: nothing may point at it any more.
+    void ForgetCollider(ColliderState& collider);
     void SetColliderPose(ColliderState& collider, const btTransform& pose);
     void SetColliderLayer(ColliderState& collider, int layer);
 
@@ -178,12 +187,14 @@ private:
         ColliderState* b;
     };
 
+    void BuildShape(ColliderState& collider, const ShapeDesc& desc);
     static void TickCallback(btDynamicsWorld* world, btScalar timeStep);
     void CollectContacts();
     void DiffReports();
     void RefreshLayers(ObjectInfo& info, const BodyState* body, const ColliderState* single);
     void RefreshProxy(btCollisionObject* object);
     void RefreshBodyShape(BodyState& body);
+    void UpdateBodyShape(BodyState& body);
     void UpdateMassProps(BodyState& body);
     void AddBodyToWorld(BodyState& body);
     void RemoveBodyFromWorld(BodyState& body);
@@ -206,6 +217,10 @@ private:
     std::vector<CollisionEvent> _collisionPairs, _previousCollisionPairs;
     std::vector<PhysicsEvent> _events;
 };
+
+// The collider's current layer (its object's), so that queries see layer changes at once.
+// Defined by the component side.
+int LiveLayer(const ColliderState& collider);
 
 inline btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};

@@ -1,0 +1,180 @@
+// One physics step of N walking capsules and 50 loose boxes, through the engine's physics
+// layer and in bare Bullet with the same bodies, and the ratio of the two.
+
+#include "support/CountingAllocator.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kBoxes = 50;
+constexpr int kWarmUpSteps = 500;
+
+// Where capsule i stands and how it walks at step s: around in small circles.
+glm::vec3 CapsuleStart(int i, int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    return {(i % side) * 2.0f - side, 0.9f, (i / side) * 2.0f - side};
+}
+glm::vec3 BoxStart(int i) {
+    return {(i % 5) * 0.6f - 100.0f, 0.25f + (i / 5) * 0.55f, 0.0f};
+}
+glm::vec2 Walk(int i, int step) {
+    const float a = step * 0.01f + static_cast<float>(i);
+    return {std::cos(a) * 2.0f, std::sin(a) * 2.0f};
+}
+
+std::map<int, double> g_oursMs, g_bareMs;
+
+double MillisecondsPerStep(benchmark::State& state, std::chrono::steady_clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+}
+
+void OurLayer(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    engine::PhysicsWorld physics(world);
+    auto& ground = world.CreateGameObject("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().SetSize({400, 1, 400});
+    std::vector<engine::Rigidbody*> walkers;
+    for (int i = 0; i < count; ++i) {
+        auto& object = world.CreateGameObject("Walker");
+        object.GetTransform().SetPosition(CapsuleStart(i, count));
+        auto& body = object.AddComponent<engine::Rigidbody>();
+        body.SetMass(70.0f);
+        body.SetAngularDrag(0.0f);
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule.SetRadius(0.3f);
+        capsule.SetHeight(1.8f);
+        walkers.push_back(&body);
+    }
+    for (int i = 0; i < kBoxes; ++i) {
+        auto& object = world.CreateGameObject("Box");
+        object.GetTransform().SetPosition(BoxStart(i));
+        object.AddComponent<engine::Rigidbody>().SetAngularDrag(0.0f);
+        object.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    }
+    int step = 0;
+    auto walk = [&] {
+        for (int i = 0; i < count; ++i) {
+            const glm::vec2 v = Walk(i, step);
+            walkers[i]->SetVelocity({v.x, walkers[i]->Velocity().y, v.y});
+        }
+        physics.OnFixedStep(kStep);
+        ++step;
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) walk();
+    std::chrono::steady_clock::duration total{};
+    {
+        bench::AllocationCounter counter(state);
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            walk();
+            total += std::chrono::steady_clock::now() - start;
+        }
+    }
+    g_oursMs[count] = MillisecondsPerStep(state, total);
+    state.counters["ms_per_step"] = g_oursMs[count];
+}
+
+void BareBullet(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.setForceUpdateAllAabbs(false);
+    btBoxShape groundShape(btVector3(200, 0.5f, 200));
+    btCollisionObject ground;
+    ground.setCollisionShape(&groundShape);
+    ground.getWorldTransform().setOrigin(btVector3(0, -0.5f, 0));
+    world.addCollisionObject(&ground);
+    btCapsuleShape capsule(0.3f, 1.2f);
+    btBoxShape box(btVector3(0.25f, 0.25f, 0.25f));
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    auto add = [&](btCollisionShape& shape, float mass, const glm::vec3& at) -> btRigidBody& {
+        btVector3 inertia;
+        shape.calculateLocalInertia(mass, inertia);
+        auto& body = *bodies.emplace_back(std::make_unique<btRigidBody>(mass, nullptr, &shape, inertia));
+        body.getWorldTransform().setOrigin(btVector3(at.x, at.y, at.z));
+        body.setSleepingThresholds(0.1f, 0.1f);
+        world.addRigidBody(&body);
+        return body;
+    };
+    for (int i = 0; i < count; ++i) add(capsule, 70.0f, CapsuleStart(i, count)).setAngularFactor(0.0f);
+    for (int i = 0; i < kBoxes; ++i) add(box, 1.0f, BoxStart(i)).setDamping(0.0f, 0.0f);
+    int step = 0;
+    auto walk = [&] {
+        for (int i = 0; i < count; ++i) {
+            const glm::vec2 v = Walk(i, step);
+            btRigidBody& body = *bodies[i];
+            body.setLinearVelocity(btVector3(v.x, body.getLinearVelocity().y(), v.y));
+            body.activate(true);
+        }
+        world.stepSimulation(kStep, 0, kStep);
+        ++step;
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) walk();
+    std::chrono::steady_clock::duration total{};
+    {
+        bench::AllocationCounter counter(state);
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            walk();
+            total += std::chrono::steady_clock::now() - start;
+        }
+    }
+    g_bareMs[count] = MillisecondsPerStep(state, total);
+    state.counters["ms_per_step"] = g_bareMs[count];
+    for (auto& body : bodies) world.removeRigidBody(body.get());
+    world.removeCollisionObject(&ground);
+}
+
+BENCHMARK(OurLayer)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Bullet allocates through its own hooks; send them through operator new so they are counted.
+void* CountedBulletAlloc(std::size_t size) {
+    return ::operator new(size);
+}
+void CountedBulletFree(void* memory) {
+    ::operator delete(memory);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(&CountedBulletAlloc, &CountedBulletFree);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& [count, ours] : g_oursMs) {
+        const auto bare = g_bareMs.find(count);
+        if (bare == g_bareMs.end()) continue;
+        std::printf("walkers %4d: ours %.3f ms, bare %.3f ms per step, ratio %.2f\n", count, ours,
+                    bare->second, ours / bare->second);
+    }
+    return 0;
+}
