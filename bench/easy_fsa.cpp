@@ -77,9 +77,9 @@ void ThousandMachinesFrame(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) BuildMachine(world, triggers, 0);
     world.RunFrame(1.0f / 60.0f);
     world.RunFrame(1.0f / 60.0f);
+    state.counters["machines"] = 1000;  // before counting: the counter map allocates
     bench::AllocationCounter allocations(state);
     for (auto _ : state) world.RunFrame(1.0f / 60.0f);
-    state.counters["machines"] = 1000;
 }
 BENCHMARK(ThousandMachinesFrame)->Unit(benchmark::kMicrosecond);
 
