@@ -43,9 +43,9 @@ public:
             _factoriesWithIds[key] = candidate;
             return *candidate;
         }
-        throw engine::InvalidOperationException("Component of type " + engine::TypeName<Factory<T>>() + " with id " +
-                                                (id != nullptr ? id->Name() : "null") + " was not found in " +
-                                                Name() + " nor in its children.");
+        throw engine::InvalidOperationException("Component of type " + engine::TypeName<Factory<T>>() +
+                                                " with id " + (id != nullptr ? id->Name() : "null") +
+                                                " was not found in " + Name() + " nor in its children.");
     }
 
 private:
@@ -57,7 +57,8 @@ private:
     }
 
     std::map<std::type_index, engine::Handle<engine::Component>> _factories;
-    std::map<std::pair<std::type_index, const FactoryId*>, engine::Handle<engine::Component>> _factoriesWithIds;
+    std::map<std::pair<std::type_index, const FactoryId*>, engine::Handle<engine::Component>>
+        _factoriesWithIds;
 };
 
 }  // namespace game::factories

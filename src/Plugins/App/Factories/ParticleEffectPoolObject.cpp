@@ -7,7 +7,8 @@ namespace game::factories {
 void ParticleEffectPoolObject::Awake() {
     _particleSystem = GetComponent<engine::ParticleSystem>();
     if (_particleSystem == nullptr) {
-        throw engine::InvalidOperationException("Component of type ParticleSystem was not found in " + Name() + ".");
+        throw engine::InvalidOperationException("Component of type ParticleSystem was not found in " +
+                                                Name() + ".");
     }
     _particleSystem->Stopped.Subscribe(
         [this](engine::ParticleSystem&) {
@@ -22,6 +23,8 @@ void ParticleEffectPoolObject::Construct(const glm::vec3& position, const glm::q
     _particleSystem->Play();
 }
 
-void ParticleEffectPoolObject::Deconstruct() { GetGameObject().SetActive(false); }
+void ParticleEffectPoolObject::Deconstruct() {
+    GetGameObject().SetActive(false);
+}
 
 }  // namespace game::factories

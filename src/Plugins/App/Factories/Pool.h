@@ -59,8 +59,8 @@ private:
             engine::GameObject& copy = this->GetWorld().Instantiate(_template, &this->GetTransform());
             T* object = copy.GetComponent<T>();
             if (object == nullptr) {
-                throw engine::InvalidOperationException("Template " + _template + " has no component of type " +
-                                                        engine::TypeName<T>() + ".");
+                throw engine::InvalidOperationException(
+                    "Template " + _template + " has no component of type " + engine::TypeName<T>() + ".");
             }
             object->Initialize(*this);
             object->Deconstruct();

@@ -29,15 +29,20 @@ void EasyFsaBehaviourUpdater::Awake() {
 
 void EasyFsaBehaviourUpdater::OnEnable() {
     _forwarder = _fsa->SubscribeStateChanged(
-        [this](IFsa<EasyTriggerRef>&, const StateChangeArgs<EasyTriggerRef>& args) { ForwardStateChange(args); });
+        [this](IFsa<EasyTriggerRef>&, const StateChangeArgs<EasyTriggerRef>& args) {
+            ForwardStateChange(args);
+        });
 }
 
-void EasyFsaBehaviourUpdater::OnDisable() { _fsa->UnsubscribeStateChanged(_forwarder); }
+void EasyFsaBehaviourUpdater::OnDisable() {
+    _fsa->UnsubscribeStateChanged(_forwarder);
+}
 
 void EasyFsaBehaviourUpdater::Update() {
     if (!_fsa->IsRunning() || !UpdateEnabled) return;
     const float deltaTime = GetWorld().GetTime().DeltaTime();
-    for (Behaviour* behaviour : BehavioursFor(_acceptingBehaviours)) behaviour->TryInvokeUpdate(deltaTime, *_fsa);
+    for (Behaviour* behaviour : BehavioursFor(_acceptingBehaviours))
+        behaviour->TryInvokeUpdate(deltaTime, *_fsa);
 }
 
 void EasyFsaBehaviourUpdater::FixedUpdate() {
@@ -57,7 +62,8 @@ const std::vector<EasyFsaBehaviourUpdater::Behaviour*>& EasyFsaBehaviourUpdater:
 
 void EasyFsaBehaviourUpdater::ForwardStateChange(const StateChangeArgs<EasyTriggerRef>& args) {
     if (!StateChangeEnabled) return;
-    for (Listener* listener : _stateChangeListeners) listener->OnTransition(*_fsa, args.OldState, args.NewState);
+    for (Listener* listener : _stateChangeListeners)
+        listener->OnTransition(*_fsa, args.OldState, args.NewState);
 }
 
 }  // namespace game

@@ -18,7 +18,9 @@ public:
     };
 
     std::span<const Transition> Transitions() const { return _transitions; }
-    void AddTransition(EasyTriggerRef trigger, EasyStateBase* state) { _transitions.push_back({trigger, state}); }
+    void AddTransition(EasyTriggerRef trigger, EasyStateBase* state) {
+        _transitions.push_back({trigger, state});
+    }
 
 protected:
     bool TriggersTransition(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger,

@@ -13,9 +13,12 @@ CallbackHandle EasyStateBase::SubscribeTriggerReceived(TriggerReceivedHandler ha
     return _triggerReceived.Subscribe(std::move(handler));
 }
 
-void EasyStateBase::UnsubscribeTriggerReceived(CallbackHandle handle) { _triggerReceived.Unsubscribe(handle); }
+void EasyStateBase::UnsubscribeTriggerReceived(CallbackHandle handle) {
+    _triggerReceived.Unsubscribe(handle);
+}
 
-bool EasyStateBase::TriggersTransition(IFsa<EasyTriggerRef>&, const EasyTriggerRef&, IState<EasyTriggerRef>*& newState) {
+bool EasyStateBase::TriggersTransition(IFsa<EasyTriggerRef>&, const EasyTriggerRef&,
+                                       IState<EasyTriggerRef>*& newState) {
     newState = nullptr;
     return false;
 }

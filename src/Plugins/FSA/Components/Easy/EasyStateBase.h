@@ -13,13 +13,15 @@ public:
     bool IsTerminal() const override { return _isTerminal; }
     void SetIsTerminal(bool isTerminal) { _isTerminal = isTerminal; }
 
-    bool Trigger(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger, IState<EasyTriggerRef>*& newState) override;
+    bool Trigger(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger,
+                 IState<EasyTriggerRef>*& newState) override;
 
     CallbackHandle SubscribeTriggerReceived(TriggerReceivedHandler handler) override;
     void UnsubscribeTriggerReceived(CallbackHandle handle) override;
 
 protected:
-    virtual bool TriggersTransition(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger, IState<EasyTriggerRef>*& newState);
+    virtual bool TriggersTransition(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger,
+                                    IState<EasyTriggerRef>*& newState);
     virtual void OnTriggerReceived(IFsa<EasyTriggerRef>& fsa, const EasyTriggerRef& trigger);
 
 private:

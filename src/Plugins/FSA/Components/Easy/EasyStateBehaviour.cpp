@@ -10,6 +10,8 @@ void EasyStateBehaviour::TryInvokeFixedUpdate(float deltaTime, IFsa<EasyTriggerR
     if (_enabled && FixedUpdateEnabled() && Accepts(fsa.CurrentState())) OnFixedUpdate(deltaTime, fsa);
 }
 
-bool EasyStateBehaviour::Accepts(const IState<EasyTriggerRef>* state) const { return _acceptedStates.Contains(state); }
+bool EasyStateBehaviour::Accepts(const IState<EasyTriggerRef>* state) const {
+    return _acceptedStates.Contains(state);
+}
 
 }  // namespace game
