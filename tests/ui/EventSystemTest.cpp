@@ -206,7 +206,7 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractableAndCountsRepeatedPresses
     button.SetAnchors({0, 0}, {0, 0});
     button.SetPivot({0, 0});
     int clicks = 0;
-    button.OnClick().Add([&] { ++clicks; });
+    button.Clicked().Subscribe([&] { ++clicks; });
     struct Count : engine::IPointerDownHandler {
         std::vector<int> counts;
         void OnPointerDown(const PointerEventData& d) override { counts.push_back(d.clickCount); }
@@ -246,7 +246,7 @@ TEST_F(EventSystemTest, InputPointersReachTheEventSystemLikeAPlayersFingers) {
     button.SetAnchors({0, 0}, {0, 0});
     button.SetPivot({0, 0});
     int clicks = 0;
-    button.OnClick().Add([&] { ++clicks; });
+    button.Clicked().Subscribe([&] { ++clicks; });
     engine::Input input;
     const auto frame = [&] {
         input.BeginFrame();

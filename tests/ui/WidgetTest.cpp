@@ -38,7 +38,7 @@ protected:
 TEST_F(WidgetTest, SliderNotifiesOnlyOnARealChange) {
     auto& slider = Place(canvas.AddChild<engine::Slider>("volume"), {0, 0}, {200, 20});
     std::vector<float> heard;
-    slider.OnValueChanged().Add([&](float v) { heard.push_back(v); });
+    slider.ValueChanged().Subscribe([&](float v) { heard.push_back(v); });
 
     slider.SetValue(0.5f);
     slider.SetValue(0.5f);                // same value: silent
@@ -61,7 +61,7 @@ TEST_F(WidgetTest, SliderNotifiesOnlyOnARealChange) {
 TEST_F(WidgetTest, SliderFollowsThePointerAndMovesItsFill) {
     auto& slider = Place(canvas.AddChild<engine::Slider>("volume"), {100, 100}, {200, 20});
     std::vector<float> heard;
-    slider.OnValueChanged().Add([&](float v) { heard.push_back(v); });
+    slider.ValueChanged().Subscribe([&](float v) { heard.push_back(v); });
     ui.Layout();
     ui.Events().PointerDown(0, {150, 110}, 0.0f);  // a quarter along
     ui.Events().PointerMove(0, {152, 110});        // small moves drag at once
@@ -81,7 +81,7 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndMovesItsFill) {
 TEST_F(WidgetTest, ToggleFlipsOnClickAndNotifiesOnlyChanges) {
     auto& toggle = Place(canvas.AddChild<engine::Toggle>("sound"), {0, 0}, {40, 40});
     std::vector<bool> heard;
-    toggle.OnValueChanged().Add([&](bool on) { heard.push_back(on); });
+    toggle.ValueChanged().Subscribe([&](bool on) { heard.push_back(on); });
     Tap({20, 20});
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_TRUE(toggle.Checkmark().Enabled());
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(ScrollViewTest, DragMovesTheContentAndClampsAtBothEnds) {
     std::vector<glm::vec2> heard;
-    view.OnValueChanged().Add([&](glm::vec2 p) { heard.push_back(p); });
+    view.ValueChanged().Subscribe([&](glm::vec2 p) { heard.push_back(p); });
     EXPECT_FLOAT_EQ(ContentTop(), 400.0f);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 1.0f) << "starts at the top";
 

@@ -29,7 +29,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (_interactable) _onClick.Invoke();
+    if (_interactable) _clicked.Raise();
 }
 
 void Button::OnPointerEnter(const PointerEventData&) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UiCallbackList.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
     void SetInteractable(bool interactable);
     bool IsPressed() const { return _pressed && _inside; }
 
-    UiCallbackList<>& OnClick() { return _onClick; }
+    Event<>& Clicked() { return _clicked; }
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
@@ -34,7 +34,7 @@ public:
 private:
     void UpdateTint();
 
-    UiCallbackList<> _onClick;
+    Event<> _clicked;
     bool _interactable = true;
     bool _pressed = false;
     bool _inside = false;

@@ -92,7 +92,7 @@ void ScrollView::NotifyIfMoved() {
     const glm::vec2 now = NormalizedPosition();
     if (now == _lastNotified) return;
     _lastNotified = now;
-    _onValueChanged.Invoke(now);
+    _valueChanged.Raise(now);
 }
 
 void ScrollView::OnBeginDrag(const PointerEventData& data) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UiCallbackList.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ public:
     glm::vec2 NormalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
 
-    UiCallbackList<glm::vec2>& OnValueChanged() { return _onValueChanged; }
+    Event<glm::vec2>& ValueChanged() { return _valueChanged; }
 
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
@@ -61,7 +61,7 @@ private:
 
     Image* _viewport;
     UiElement* _content;
-    UiCallbackList<glm::vec2> _onValueChanged;
+    Event<glm::vec2> _valueChanged;
     bool _horizontal = true;
     bool _vertical = true;
     bool _inertia = true;

@@ -40,7 +40,7 @@ void Slider::Set(float value, bool notify) {
     if (constrained == _value) return;
     _value = constrained;
     UpdateVisuals();
-    if (notify) _onValueChanged.Invoke(_value);
+    if (notify) _valueChanged.Raise(_value);
 }
 
 void Slider::SetValue(float value) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UiCallbackList.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ public:
     Image& Fill() { return *_fill; }
     Image& Handle() { return *_handle; }
 
-    UiCallbackList<float>& OnValueChanged() { return _onValueChanged; }
+    Event<float>& ValueChanged() { return _valueChanged; }
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
@@ -52,7 +52,7 @@ private:
     Image* _background;
     Image* _fill;
     Image* _handle;
-    UiCallbackList<float> _onValueChanged;
+    Event<float> _valueChanged;
     float _min = 0.0f;
     float _max = 1.0f;
     float _value = 0.0f;

@@ -19,7 +19,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 void Toggle::SetIsOn(bool on) {
     if (on == _isOn) return;
     SetIsOnWithoutNotify(on);
-    _onValueChanged.Invoke(on);
+    _valueChanged.Raise(on);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UiCallbackList.h"
 
 namespace engine {
 
@@ -18,13 +18,13 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     Image& Checkmark() { return *_checkmark; }
 
-    UiCallbackList<bool>& OnValueChanged() { return _onValueChanged; }
+    Event<bool>& ValueChanged() { return _valueChanged; }
 
     void OnPointerClick(const PointerEventData& data) override;
 
 private:
     Image* _checkmark;
-    UiCallbackList<bool> _onValueChanged;
+    Event<bool> _valueChanged;
     bool _isOn = false;
     bool _interactable = true;
 };

@@ -1,13 +1,47 @@
 #include "Engine/UI/UiSystem.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/WorldLocal.h"
 
 #include <algorithm>
 
 namespace engine {
 
 UiSystem::UiSystem() : _events(&_canvases) {}
+
+UiSystem::UiSystem(World& world) : UiSystem() {
+    if (WorldLocal<UiSystem>::Get(world) != nullptr) {
+        throw InvalidOperationException("The world already has a user interface.");
+    }
+    if (InputSystem::Of(world) == nullptr) {
+        throw InvalidOperationException("The user interface needs the world's input system, made before it.");
+    }
+    _world = &world;
+    WorldLocal<UiSystem>::Set(world, this);
+    world.AddSubsystem(*this);
+}
+
+UiSystem::~UiSystem() {
+    if (_world == nullptr) return;
+    _world->RemoveSubsystem(*this);
+    WorldLocal<UiSystem>::Set(*_world, nullptr);
+}
+
+UiSystem* UiSystem::Of(const World& world) {
+    return WorldLocal<UiSystem>::Get(world);
+}
+
+void UiSystem::OnBeginFrame() {
+    const InputSystem* input = InputSystem::Of(*_world);
+    if (input == nullptr) {
+        Update(_world->GetTime().UnscaledDeltaTime());
+    } else {
+        Update(_world->GetTime().UnscaledDeltaTime(), input->GetInput());
+    }
+}
 
 Canvas& UiSystem::CreateCanvas(std::string name, int sortOrder) {
     auto canvas = std::make_unique<Canvas>(std::move(name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Subsystem.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Tweens.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Input;
+class World;
 
 // Owns the canvases, the event system and the tweens. Once per frame, after
 // the input has begun its frame: Update runs tweens and widget animation on
@@ -19,9 +21,20 @@ class Input;
 // the event system. When a frame is drawn, BuildDrawList lays out again (so
 // changes made by game code this frame show) and lists what to draw. Nothing
 // here needs a window, so tests tap and drag headless.
-class UiSystem {
+//
+// Made for a world, it runs at the start of each frame (after the world's
+// input system, which must be made first) and components reach it through
+// UiSystem::Of(GetWorld()).
+class UiSystem final : public ISubsystem {
 public:
     UiSystem();
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Null when the world has none.
+    static UiSystem* Of(const World& world);
 
     Canvas& CreateCanvas(std::string name, int sortOrder = 0);
     void DestroyCanvas(Canvas& canvas);
@@ -42,7 +55,11 @@ public:
     void Layout();
     const UiDrawList& BuildDrawList();
 
+    std::string_view SubsystemName() const override { return "UI"; }
+    void OnBeginFrame() override;
+
 private:
+    World* _world = nullptr;
     std::vector<std::unique_ptr<Canvas>> _owned;
     std::vector<Canvas*> _canvases;  // by sort order, lowest first
     EventSystem _events;
