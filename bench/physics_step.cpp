@@ -41,7 +41,13 @@ glm::vec2 Walk(int i, int step) {
     return {std::cos(a) * 2.0f, std::sin(a) * 2.0f};
 }
 
+// Best step time per walker count over the repetitions: the machine is shared, noise only adds.
 std::map<int, double> g_oursMs, g_bareMs;
+
+void KeepBest(std::map<int, double>& best, int count, double ms) {
+    const auto found = best.find(count);
+    if (found == best.end() || ms < found->second) best[count] = ms;
+}
 
 double MillisecondsPerStep(benchmark::State& state, std::chrono::steady_clock::duration total) {
     return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
@@ -92,8 +98,9 @@ void OurLayer(benchmark::State& state) {
             total += std::chrono::steady_clock::now() - start;
         }
     }
-    g_oursMs[count] = MillisecondsPerStep(state, total);
-    state.counters["ms_per_step"] = g_oursMs[count];
+    const double ms = MillisecondsPerStep(state, total);
+    KeepBest(g_oursMs, count, ms);
+    state.counters["ms_per_step"] = ms;
 }
 
 void BareBullet(benchmark::State& state) {
@@ -145,8 +152,9 @@ void BareBullet(benchmark::State& state) {
             total += std::chrono::steady_clock::now() - start;
         }
     }
-    g_bareMs[count] = MillisecondsPerStep(state, total);
-    state.counters["ms_per_step"] = g_bareMs[count];
+    const double ms = MillisecondsPerStep(state, total);
+    KeepBest(g_bareMs, count, ms);
+    state.counters["ms_per_step"] = ms;
     for (auto& body : bodies) world.removeRigidBody(body.get());
     world.removeCollisionObject(&ground);
 }
@@ -173,7 +181,7 @@ int main(int argc, char** argv) {
     for (const auto& [count, ours] : g_oursMs) {
         const auto bare = g_bareMs.find(count);
         if (bare == g_bareMs.end()) continue;
-        std::printf("walkers %4d: ours %.3f ms, bare %.3f ms per step, ratio %.2f\n", count, ours,
+        std::printf("walkers %4d: best ours %.3f ms, bare %.3f ms per step, ratio %.2f\n", count, ours,
                     bare->second, ours / bare->second);
     }
     return 0;
