@@ -1,6 +1,7 @@
 // One physics step of N walking capsules and 50 loose boxes, through the engine's physics
 // layer and in bare Bullet with the same bodies, and the ratio of the two.
 
+#include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
 
 #include "Engine/Core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -162,18 +161,10 @@ void BareBullet(benchmark::State& state) {
 BENCHMARK(OurLayer)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Bullet allocates through its own hooks; send them through operator new so they are counted.
-void* CountedBulletAlloc(std::size_t size) {
-    return ::operator new(size);
-}
-void CountedBulletFree(void* memory) {
-    ::operator delete(memory);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(&CountedBulletAlloc, &CountedBulletFree);
+    bench::CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
