@@ -621,6 +621,12 @@ void NavAgentManager::SetAreaMask(NavAgentId id, std::uint32_t mask) {
     ApplyFilter(agent.Costs, agent.Filter);
 }
 
+void NavAgentManager::SetFilter(NavAgentId id, const NavQueryFilter& filter) {
+    Agent& agent = _impl->Get(id);
+    agent.Costs = filter;
+    ApplyFilter(agent.Costs, agent.Filter);
+}
+
 bool NavAgentManager::UpdatePosition(NavAgentId id) const {
     return _impl->Get(id).UpdatePosition;
 }

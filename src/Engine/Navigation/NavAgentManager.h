@@ -87,6 +87,8 @@ public:
     void SetAreaCost(NavAgentId agent, int area, float cost);
     std::uint32_t AreaMask(NavAgentId agent) const;
     void SetAreaMask(NavAgentId agent, std::uint32_t mask);
+    // Mask and every cost at once.
+    void SetFilter(NavAgentId agent, const NavQueryFilter& filter);
 
     // Whether the owner copies the simulated position and facing to its body.
     bool UpdatePosition(NavAgentId agent) const;
