@@ -15,6 +15,12 @@ struct SmallCity {
     engine::NavAreas Areas = game::CityNavAreas();
     std::unique_ptr<engine::NavMesh> Humanoid;
     std::unique_ptr<engine::NavMesh> Car;
+    std::vector<engine::NavMeshBakeResult> Baked;
+
+    // A fresh copy of the pedestrian mesh, for a world's navigation system to own.
+    std::unique_ptr<engine::NavMesh> NewHumanoidMesh() const {
+        return std::make_unique<engine::NavMesh>(Baked[0].Data, Baked[0].AgentType);
+    }
 
     int Area(const char* name) const { return Areas.NameToIndex(name); }
 };
@@ -43,9 +49,9 @@ inline const SmallCity& Get() {
             {game::MakeCityNavMeshGeometry(game::BuildCityGeometry(c->Model), c->Areas),
              game::CityAgentTypes(),
              {}});
-        auto results = job.Wait();
-        c->Humanoid = std::make_unique<engine::NavMesh>(results[0].Data, results[0].AgentType);
-        c->Car = std::make_unique<engine::NavMesh>(results[1].Data, results[1].AgentType);
+        c->Baked = job.Wait();
+        c->Humanoid = c->NewHumanoidMesh();
+        c->Car = std::make_unique<engine::NavMesh>(c->Baked[1].Data, c->Baked[1].AgentType);
         return c;
     }();
     return *city;
