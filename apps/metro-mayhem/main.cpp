@@ -6,6 +6,9 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Paths.h"
+#include "Plugins/App/City/Generation/CityDescription.h"
+#include "Plugins/App/City/Generation/CityGenerator.h"
+#include "Plugins/App/City/Generation/CityParametersLoader.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     std::string contentDir;
     std::string inputScript;
     std::string recordScript;
+    bool describeCity = false;
     app.add_flag("--headless", headless, "Run without a window and print a summary line");
     app.add_option("--frames", frames, "Frames to run when headless")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", seed, "Seed of the game's random source");
@@ -41,11 +45,16 @@ int main(int argc, char** argv) {
     app.add_option("--input", inputScript,
                    "Play this input script instead of the devices (docs/input-script.md)");
     app.add_option("--record", recordScript, "Record this run's input as a script");
+    app.add_flag("--describe-city", describeCity, "Print a summary of the city the content generates");
     CLI11_PARSE(app, argc, argv);
     engine::Paths::SetDataDir(dataDir);
     engine::Paths::SetConfigDir(configDir);
     engine::Paths::SetContentDir(contentDir);
 
+    if (describeCity) {
+        const auto parameters = game::LoadCityParameters(engine::Paths::ContentDir() / "city.json");
+        std::cout << game::DescribeCity(game::GenerateCity(parameters)) << std::endl;
+    }
     if (!headless) engine::log::Info("metro-mayhem", "The window comes next; running headless for now.");
 
     // A replay runs with the recorded seed unless told otherwise.

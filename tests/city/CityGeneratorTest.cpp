@@ -219,9 +219,9 @@ TEST(CityParametersTest, BadContentIsRefusedNamingTheField) {
 TEST(CityDescriptionTest, NamesCountsAndDistricts) {
     const std::string text = DescribeCity(DefaultCity());
     for (const std::string& expected :
-         {std::string("\"buildings\": ") + std::to_string(DefaultCity().Buildings.size()),
+         {std::string("\"buildings\":") + std::to_string(DefaultCity().Buildings.size()),
           std::string("\"Downtown\""), std::string("\"Harbour\""), std::string("\"playerStart\""),
-          std::string("\"police\": 16")}) {
+          std::string("\"police\":16")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
 }

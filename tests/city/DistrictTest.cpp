@@ -8,6 +8,7 @@
 #include "Plugins/App/City/District.h"
 #include "Plugins/App/City/TrafficSystem.h"
 #include "Plugins/App/City/WalkingArea.h"
+#include "Plugins/Validation/ComponentValidationErrors.h"
 #include "city/SmallCity.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(CityWorldTest, DistrictRequiresItsTrafficSystemAndWalkingArea) {
     try {
         lonely.AddComponent<District>();
         ADD_FAILURE() << "no traffic system";
-    } catch (const engine::InvalidOperationException& e) {
+    } catch (const game::ChildrenComponentValidationError& e) {
         EXPECT_STREQ(e.what(),
                      "Component of type TrafficSystem was not found in Harbour nor in its children.");
     }
@@ -154,7 +155,7 @@ TEST_F(CityWorldTest, DistrictRequiresItsTrafficSystemAndWalkingArea) {
     try {
         halfDone.AddComponent<District>();
         ADD_FAILURE() << "no walking area";
-    } catch (const engine::InvalidOperationException& e) {
+    } catch (const game::ChildrenComponentValidationError& e) {
         EXPECT_STREQ(e.what(), "Component of type WalkingArea was not found in Midtown nor in its children.");
     }
 }

@@ -8,17 +8,17 @@ namespace game {
 
 namespace {
 
-nlohmann::json Rect(const CityRect& r) {
+nlohmann::ordered_json Rect(const CityRect& r) {
     return {{"min", {r.MinX, r.MinZ}}, {"max", {r.MaxX, r.MaxZ}}};
 }
-nlohmann::json Vec(glm::vec3 v) {
+nlohmann::ordered_json Vec(glm::vec3 v) {
     return {v.x, v.y, v.z};
 }
 
 }  // namespace
 
 std::string DescribeCity(const CityModel& city) {
-    nlohmann::json districts = nlohmann::json::array();
+    nlohmann::ordered_json districts = nlohmann::ordered_json::array();
     for (const CityDistrict& d : city.Districts) {
         districts.push_back(
             {{"name", d.Name},
@@ -26,7 +26,7 @@ std::string DescribeCity(const CityModel& city) {
              {"trafficWaypoints", d.TrafficRing.size()},
              {"walkingArea", {{"center", Vec(d.WalkingAreaCenter)}, {"size", Vec(d.WalkingAreaSize)}}}});
     }
-    const nlohmann::json description = {
+    const nlohmann::ordered_json description = {
         {"seed", city.Parameters.Seed},
         {"bounds", Rect(city.Bounds)},
         {"blocks", {city.Parameters.BlocksX, city.Parameters.BlocksZ}},
@@ -45,7 +45,7 @@ std::string DescribeCity(const CityModel& city) {
           {"pickup", city.CountPoints(CityPointKind::Pickup)}}},
         {"playerStart", Vec(city.PlayerStart().Position)},
     };
-    return description.dump(2);
+    return description.dump();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// A compact JSON summary: seed, bounds, counts and the districts.
+// A one-line JSON summary: seed, bounds, counts and the districts.
 std::string DescribeCity(const CityModel& city);
 
 }  // namespace game
