@@ -2,6 +2,7 @@
 #include "Engine/Core/World.h"
 #include "Plugins/App/Factories/FactoryContainer.h"
 #include "Plugins/App/Factories/Pool.h"
+#include "Plugins/Validation/ComponentValidationErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST_F(PoolTest, MissingFactoryTypeNamesTheContainer) {
     try {
         container.Find<Spark>();
         FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& e) {
+    } catch (const game::ChildrenComponentValidationError& e) {
         EXPECT_STREQ(e.what(),
                      "Component of type Factory<Spark> was not found in Effects nor in its children.");
     }

@@ -4,6 +4,7 @@
 #include "Plugins/FSA/Components/Easy/EasyFsaTerminalStopper.h"
 #include "Plugins/FSA/Components/Easy/EasyStateOnlyObject.h"
 #include "Plugins/FSA/Components/Easy/FsaStates.h"
+#include "Plugins/Validation/ComponentValidationErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -218,6 +219,16 @@ TEST_F(EasyFsaTest, StateOnlyObjectWithoutTargetLogsError) {
     Build([&](engine::GameObject& brain) { brain.AddComponent<game::EasyStateOnlyObject>().AddState(idle); });
     Frame();
     EXPECT_THAT(log.Lines, ElementsAre("error Brain: Target object is not set."));
+}
+
+TEST_F(EasyFsaTest, UpdaterWithoutMachineFailsWhenCreated) {
+    engine::GameObject& lonely = world.CreateGameObject("Lonely");
+    try {
+        lonely.AddComponent<game::EasyFsaBehaviourUpdater>();
+        FAIL() << "no error";
+    } catch (const game::ComponentValidationError& e) {
+        EXPECT_STREQ(e.what(), "Component of type EasyFsa was not found in Lonely.");
+    }
 }
 
 TEST_F(EasyFsaTest, FsaStatesFindsMachineOnFirstRead) {

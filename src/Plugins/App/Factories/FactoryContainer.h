@@ -6,6 +6,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/TypeName.h"
 #include "Plugins/App/Factories/Factory.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 #include <map>
 #include <typeindex>
@@ -23,11 +24,8 @@ public:
     Factory<T>& Find() {
         const std::type_index type(typeid(T));
         if (Factory<T>* cached = Cached<T>(_factories, type)) return *cached;
-        auto* found = GetComponentInChildren<Factory<T>>();
-        if (found == nullptr) {
-            throw engine::InvalidOperationException("Component of type " + engine::TypeName<Factory<T>>() +
-                                                    " was not found in " + Name() + " nor in its children.");
-        }
+        Factory<T>* found = nullptr;
+        ValidationExtensions::RequireInChildren(this, found);
         _factories[type] = found;
         return *found;
     }

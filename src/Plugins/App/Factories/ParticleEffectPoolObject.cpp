@@ -1,6 +1,7 @@
 #include "Plugins/App/Factories/ParticleEffectPoolObject.h"
 
 #include "Engine/Effects/ParticleSystem.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 namespace game::factories {
 

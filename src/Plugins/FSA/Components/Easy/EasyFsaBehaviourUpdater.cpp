@@ -1,16 +1,13 @@
 #include "Plugins/FSA/Components/Easy/EasyFsaBehaviourUpdater.h"
 
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 namespace game {
 
 void EasyFsaBehaviourUpdater::Awake() {
-    _fsa = GetComponent<EasyFsa>();
-    if (_fsa == nullptr) {
-        throw engine::InvalidOperationException("Component of type EasyFsa was not found in " + Name() + ".");
-    }
+    ValidationExtensions::Require(this, _fsa);
     const engine::GameObject& root = _fsa->GetGameObject();
     root.GetComponentsInChildren(_behaviours);
     root.GetComponentsInChildren(_stateChangeListeners);
