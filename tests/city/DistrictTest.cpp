@@ -2,10 +2,13 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Util/Random.h"
 #include "Plugins/App/City/CityBuilder.h"
 #include "Plugins/App/City/CityBuildingOverlap.h"
 #include "Plugins/App/City/District.h"
+#include "Plugins/App/City/PhysicsOverlapQuery.h"
 #include "Plugins/App/City/TrafficSystem.h"
 #include "Plugins/App/City/WalkingArea.h"
 #include "Plugins/Validation/ComponentValidationErrors.h"
@@ -135,6 +138,19 @@ TEST_F(CityWorldTest, WalkingAreaGridRulesOnAPavementStrip) {
     EXPECT_EQ(picked.size(), 3u);
 }
 
+TEST_F(CityWorldTest, AColliderStandingOnAGridPointRulesItOut) {
+    engine::PhysicsWorld physics(_world);
+    const game::PhysicsOverlapQuery colliders(physics);
+    const glm::vec3 centre = citytest::Get().Model.PlayerStart().Position;
+    engine::GameObject& post = _world.CreateGameObject("Post");
+    post.GetTransform().SetPosition(centre + glm::vec3(0, 1, 0));
+    post.AddComponent<engine::BoxCollider>().SetSize({0.3f, 2.0f, 0.3f});
+    EXPECT_TRUE(colliders.OverlapsBox(centre + glm::vec3(0, 1.1f, 0), {1, 1, 1}));
+    EXPECT_FALSE(colliders.OverlapsBox(centre + glm::vec3(5, 1.1f, 0), {1, 1, 1}));
+    WalkingArea& area = Area(centre, {10, 0, 0}, &colliders);
+    EXPECT_EQ(area.PointsCount(), 2);
+}
+
 TEST_F(CityWorldTest, EmptyWalkingAreaHasNoPointToGive) {
     WalkingArea& area = Area({0, 500, 0}, {0, 0, 0});
     EXPECT_EQ(area.PointsCount(), 0);
@@ -158,6 +174,19 @@ TEST_F(CityWorldTest, DistrictRequiresItsTrafficSystemAndWalkingArea) {
     } catch (const game::ChildrenComponentValidationError& e) {
         EXPECT_STREQ(e.what(), "Component of type WalkingArea was not found in Midtown nor in its children.");
     }
+}
+
+TEST(CityNavigationSetupTest, BakedMeshesJoinTheNavigationSystemInAgentTypeOrder) {
+    engine::World world;
+    engine::NavigationSystem navigation(world, game::CityNavAreas());
+    game::AddCityNavMeshes(navigation, citytest::Get().Baked, 4);
+    ASSERT_EQ(navigation.AgentTypeCount(), 2);
+    EXPECT_EQ(navigation.AgentTypeId("Humanoid"), 0);
+    EXPECT_EQ(navigation.AgentTypeId("Car"), 1);
+    EXPECT_EQ(navigation.Agents(1).Capacity(), 4);
+    engine::NavMeshHit hit;
+    const glm::vec3 lane = citytest::Get().Model.Districts[0].TrafficRing[1];
+    EXPECT_TRUE(navigation.SamplePosition(lane, hit, 0.5f, engine::NavAllAreas, 1));
 }
 
 TEST_F(CityWorldTest, BuilderLaysOutEveryDistrictOfTheCity) {

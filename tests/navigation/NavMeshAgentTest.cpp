@@ -103,7 +103,7 @@ TEST_F(NavMeshAgentTest, ReEnablingPlacesTheAgentWhereTheObjectNowIsAndKeepsItsS
 }
 
 TEST_F(NavMeshAgentTest, SystemAnswersAgentTypesAreasAndSamples) {
-    EXPECT_EQ(engine::NavigationSystem::Of(_world), &_navigation);
+    EXPECT_EQ(engine::NavigationSystem::Find(_world), &_navigation);
     EXPECT_EQ(_navigation.AgentTypeId("Humanoid"), 0);
     EXPECT_EQ(_navigation.AgentTypeId("Tank"), -1);
     EXPECT_EQ(_navigation.AreaNameToIndex("Road"), navtest::Road);

@@ -43,6 +43,7 @@ struct Agent {
     NavAgentParams Params;
     NavQueryFilter Costs;
     dtQueryFilter Filter;
+    bool UniformCosts = true;  // then a straight shortcut never costs more than the path
     dtPathCorridor Corridor;
     dtLocalBoundary Boundary;
 
@@ -78,6 +79,15 @@ struct Agent {
 
 float Length2D(glm::vec3 v) {
     return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
+void SetCosts(Agent& agent, const NavQueryFilter& costs) {
+    agent.Costs = costs;
+    ApplyFilter(costs, agent.Filter);
+    agent.UniformCosts = true;
+    for (int area = 1; area < NavMaxAreas; ++area) {
+        agent.UniformCosts = agent.UniformCosts && costs.AreaCost(area) == costs.AreaCost(1);
+    }
 }
 
 }  // namespace
@@ -274,6 +284,10 @@ struct NavAgentManager::Impl {
     // replaces: a straight line ignores costs and would walk the careful
     // agent across the road it went round.
     void OptimizeVisibility(Agent& agent, const float* next, float range) {
+        if (agent.UniformCosts) {
+            agent.Corridor.optimizePathVisibility(next, range, &Query, &agent.Filter);
+            return;
+        }
         const float* position = agent.Corridor.getPos();
         float distance = dtVdist2D(position, next);
         if (distance < 0.01f) return;
@@ -466,8 +480,7 @@ NavAgentId NavAgentManager::Add(glm::vec3 position, const NavAgentParams& params
     Agent& agent = _impl->Agents[static_cast<std::size_t>(index)];
     agent.Alive = true;
     agent.Params = params;
-    agent.Costs = NavQueryFilter{};
-    ApplyFilter(agent.Costs, agent.Filter);
+    SetCosts(agent, NavQueryFilter{});
     agent.Stopped = false;
     agent.UpdatePosition = true;
     agent.UpdateRotation = true;
@@ -609,22 +622,22 @@ float NavAgentManager::AreaCost(NavAgentId id, int area) const {
 }
 void NavAgentManager::SetAreaCost(NavAgentId id, int area, float cost) {
     Agent& agent = _impl->Get(id);
-    agent.Costs.SetAreaCost(area, cost);
-    ApplyFilter(agent.Costs, agent.Filter);
+    NavQueryFilter costs = agent.Costs;
+    costs.SetAreaCost(area, cost);
+    SetCosts(agent, costs);
 }
 std::uint32_t NavAgentManager::AreaMask(NavAgentId id) const {
     return _impl->Get(id).Costs.AreaMask();
 }
 void NavAgentManager::SetAreaMask(NavAgentId id, std::uint32_t mask) {
     Agent& agent = _impl->Get(id);
-    agent.Costs.SetAreaMask(mask);
-    ApplyFilter(agent.Costs, agent.Filter);
+    NavQueryFilter costs = agent.Costs;
+    costs.SetAreaMask(mask);
+    SetCosts(agent, costs);
 }
 
 void NavAgentManager::SetFilter(NavAgentId id, const NavQueryFilter& filter) {
-    Agent& agent = _impl->Get(id);
-    agent.Costs = filter;
-    ApplyFilter(agent.Costs, agent.Filter);
+    SetCosts(_impl->Get(id), filter);
 }
 
 bool NavAgentManager::UpdatePosition(NavAgentId id) const {

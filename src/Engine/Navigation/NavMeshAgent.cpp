@@ -16,7 +16,7 @@ NavMeshAgent::NavMeshAgent(int agentTypeId, NavAgentParams params)
     : _agentTypeId(agentTypeId), _params(params) {}
 
 void NavMeshAgent::OnEnable() {
-    _system = NavigationSystem::Of(GetWorld());
+    _system = NavigationSystem::Find(GetWorld());
     if (!_system || _agentTypeId < 0 || _agentTypeId >= _system->AgentTypeCount()) {
         log::Error(Name(), "No navigation mesh for agent type {}: the agent stays off the mesh.",
                    _agentTypeId);

@@ -21,7 +21,7 @@ std::vector<std::pair<const World*, NavigationSystem*>>& Systems() {
 }  // namespace
 
 NavigationSystem::NavigationSystem(World& world, NavAreas areas) : _world(world), _areas(std::move(areas)) {
-    if (Of(world)) throw InvalidOperationException("The world already has a navigation system.");
+    if (Find(world)) throw InvalidOperationException("The world already has a navigation system.");
     Systems().emplace_back(&world, this);
     world.AddSubsystem(*this);
 }
@@ -36,7 +36,7 @@ NavigationSystem::~NavigationSystem() {
     std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
 }
 
-NavigationSystem* NavigationSystem::Of(const World& world) {
+NavigationSystem* NavigationSystem::Find(const World& world) {
     for (const auto& [owner, system] : Systems()) {
         if (owner == &world) return system;
     }

@@ -24,7 +24,7 @@ public:
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
     // The system of a world, or null when it has none.
-    static NavigationSystem* Of(const World& world);
+    static NavigationSystem* Find(const World& world);
 
     std::string_view SubsystemName() const override { return "Navigation"; }
     void OnUpdate(float deltaTime) override;

@@ -1,5 +1,7 @@
 #include "Plugins/App/City/CityNavigation.h"
 
+#include "Engine/Navigation/NavigationSystem.h"
+
 namespace game {
 
 engine::NavAreas CityNavAreas() {
@@ -41,6 +43,20 @@ engine::NavMeshGeometry MakeCityNavMeshGeometry(const CityGeometry& geometry, co
     out.Areas.reserve(geometry.Surfaces.size());
     for (CitySurface surface : geometry.Surfaces) out.Areas.push_back(area(surface));
     return out;
+}
+
+std::unique_ptr<engine::NavMeshBakeJob> StartCityNavMeshBake(
+    const CityModel& city, std::optional<std::filesystem::path> cacheDirectory) {
+    return std::make_unique<engine::NavMeshBakeJob>(
+        engine::NavMeshBakeRequest{MakeCityNavMeshGeometry(BuildCityGeometry(city), CityNavAreas()),
+                                   CityAgentTypes(), std::move(cacheDirectory)});
+}
+
+void AddCityNavMeshes(engine::NavigationSystem& navigation,
+                      const std::vector<engine::NavMeshBakeResult>& baked, int agentsPerType) {
+    for (const engine::NavMeshBakeResult& result : baked) {
+        navigation.AddMesh(std::make_unique<engine::NavMesh>(result.Data, result.AgentType), agentsPerType);
+    }
 }
 
 }  // namespace game

@@ -54,7 +54,7 @@ void WalkingArea::Awake() {
 
 void WalkingArea::Sample() {
     _sampledPoints.clear();
-    const engine::NavigationSystem* navigation = engine::NavigationSystem::Of(GetWorld());
+    const engine::NavigationSystem* navigation = engine::NavigationSystem::Find(GetWorld());
     if (!navigation || navigation->AgentTypeCount() == 0) {
         engine::log::Error(Name(), "No navigation mesh to sample the walking area on.");
         return;
