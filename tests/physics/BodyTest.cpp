@@ -190,6 +190,22 @@ std::vector<glm::vec3> SimulatePile() {
     return positions;
 }
 
+TEST(PhysicsWorldLookup, OnePerWorldAndComponentsNeedOne) {
+    World world;
+    EXPECT_EQ(PhysicsWorld::Find(world), nullptr);
+    EXPECT_THROW(PhysicsWorld::Of(world), InvalidOperationException);
+    World::SetRethrowExceptions(true);
+    EXPECT_THROW(world.CreateGameObject("Loose").AddComponent<BoxCollider>(), InvalidOperationException);
+    {
+        PhysicsWorld physics(world);
+        EXPECT_EQ(&PhysicsWorld::Of(world), &physics);
+        EXPECT_THROW(PhysicsWorld second(world), InvalidOperationException);
+        world.CreateGameObject("Crate").AddComponent<Rigidbody>();
+    }
+    // Gone before the world: the components outlive it without harm.
+    EXPECT_EQ(PhysicsWorld::Find(world), nullptr);
+}
+
 TEST(PhysicsDeterminism, SameInputsGiveTheSameTrajectories) {
     const auto first = SimulatePile();
     const auto second = SimulatePile();

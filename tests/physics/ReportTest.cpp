@@ -175,6 +175,51 @@ TEST_F(ReportTest, LayerMatrixAndIgnoredPairsLetBodiesPassThrough) {
     EXPECT_NEAR(crate.GetTransform().Position().y, -2.25f, 0.05f);
 }
 
+TEST_F(ReportTest, CompoundChildrenAreFilteredOneByOne) {
+    // The left box sinks into the ground, but its layer ignores the ground's: only the right one
+    // touches, and the body is not thrown up by the buried box.
+    constexpr int kGhostly = 9;
+    Physics::IgnoreLayerCollision(0, kGhostly);
+    GameObject& bar = Make("Bar", {0, 0.5f, 0});
+    auto& body = bar.AddComponent<Rigidbody>();
+    body.SetCenterOfMass({2, 0, 0});
+    auto& left = Make("Left", {-2, 0.0f, 0}, &bar.GetTransform()).AddComponent<BoxCollider>();
+    left.GetGameObject().SetLayer(kGhostly);
+    Make("Right", {2, 0.5f, 0}, &bar.GetTransform()).AddComponent<BoxCollider>();
+    auto& barLog = bar.AddComponent<ReportRecorder>();
+    Step(20);
+    EXPECT_EQ(barLog.log, Log{"CollisionEnter Ground"});
+    ASSERT_FALSE(barLog.lastContacts.empty());
+    for (const ContactPoint& c : barLog.lastContacts) EXPECT_EQ(c.thisCollider->Name(), "Right");
+    EXPECT_NEAR(bar.GetTransform().Position().y, 0.5f, 0.02f);
+
+    // The same through one ignored pair instead of the layers.
+    Physics::IgnoreLayerCollision(0, kGhostly, false);
+    left.GetGameObject().SetLayer(0);
+    physics.IgnoreCollision(left, *ground);
+    Step(20);
+    for (const ContactPoint& c : barLog.lastContacts) EXPECT_EQ(c.thisCollider->Name(), "Right");
+    EXPECT_NEAR(bar.GetTransform().Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(ReportTest, KinematicBodyPushingADynamicOneIsReported) {
+    Rigidbody& crate = BodyBox("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody& pusher = BodyBox("Pusher", {-1.5f, 0.5f, 0}, {1, 1, 1});
+    pusher.SetIsKinematic(true);
+    auto& pusherLog = pusher.GetGameObject().AddComponent<ReportRecorder>();
+    for (int i = 0; i < 25; ++i) {
+        pusher.MovePosition(pusher.GetTransform().Position() + glm::vec3(0.04f, 0, 0));
+        Step();
+    }
+    EXPECT_EQ(pusherLog.log, Log{"CollisionEnter Crate"});
+    EXPECT_EQ(pusherLog.lastCollision.rigidbody, &crate);
+    EXPECT_GT(crate.GetTransform().Position().x, 0.3f);  // pushed along
+    // Two kinematic bodies pass through each other without a word.
+    crate.SetIsKinematic(true);
+    Step(2);
+    EXPECT_EQ(pusherLog.log.back(), "CollisionExit Crate");
+}
+
 TEST_F(ReportTest, ReportsGoThroughTheFrameLoop) {
     Rigidbody& box = BodyBox("Crate", {0, 0.6f, 0}, {1, 1, 1});
     auto& crateLog = box.GetGameObject().AddComponent<ReportRecorder>();

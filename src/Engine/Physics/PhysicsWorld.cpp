@@ -199,6 +199,12 @@ PhysicsWorld* PhysicsWorld::Find(const World& world) {
     return nullptr;
 }
 
+PhysicsWorld& PhysicsWorld::Of(const World& world) {
+    PhysicsWorld* physics = Find(world);
+    if (!physics) throw InvalidOperationException("The world has no PhysicsWorld.");
+    return *physics;
+}
+
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     auto& impl = *_impl;
     for (Rigidbody* body : impl.bodies) body->SyncPose();

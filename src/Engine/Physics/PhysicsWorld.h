@@ -45,6 +45,8 @@ public:
 
     // The physics of a world, or null when it has none.
     static PhysicsWorld* Find(const World& world);
+    // The same, for code that cannot do without: throws when the world has none.
+    static PhysicsWorld& Of(const World& world);
 
     std::string_view SubsystemName() const override { return "Physics"; }
     void OnFixedStep(float fixedDeltaTime) override;
