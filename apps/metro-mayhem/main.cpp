@@ -4,11 +4,18 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowedLoop.h"
+#include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/RenderSubsystem.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SceneTreeView.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Paths.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
+#include "Plugins/App/City/Visuals/CityScene.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -35,7 +42,13 @@ int main(int argc, char** argv) {
     std::string recordScript;
     bool describeCity = false;
     app.add_flag("--headless", headless, "Run without a window and print a summary line");
-    app.add_option("--frames", frames, "Frames to run when headless")->check(CLI::NonNegativeNumber);
+    std::string screenshot;
+    auto* framesOption =
+        app.add_option("--frames", frames, "Frames to run (windowed: until the window closes)")
+            ->check(CLI::NonNegativeNumber);
+    bool showOverlay = false;
+    app.add_flag("--debug-overlay", showOverlay, "Windowed: start with the F1 debug overlay shown");
+    app.add_option("--screenshot", screenshot, "Windowed: write the last frame to this PNG file, then exit");
     app.add_option("--seed", seed, "Seed of the game's random source");
     app.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/metro-mayhem)");
     app.add_option("--config-dir", configDir,
@@ -55,7 +68,6 @@ int main(int argc, char** argv) {
         const auto parameters = game::LoadCityParameters(engine::Paths::ContentDir() / "city.json");
         std::cout << game::DescribeCity(game::GenerateCity(parameters)) << std::endl;
     }
-    if (!headless) engine::log::Info("metro-mayhem", "The window comes next; running headless for now.");
 
     // A replay runs with the recorded seed unless told otherwise.
     std::optional<engine::InputScript> replay;
@@ -70,24 +82,54 @@ int main(int argc, char** argv) {
     }
 
     engine::WorldOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.seed = seed;
     engine::World world(options);
     engine::InputSystem input(world);
     engine::UiSystem ui(world);
     if (replay) input.Replay(std::move(*replay));
     if (!recordScript.empty()) input.Record(recordScript, seed);
-    world.Scenes().Register(kGameScene, "Game", [](engine::World&, engine::Scene&) {});
+    world.Scenes().Register(kGameScene, "Game", [](engine::World& w, engine::Scene&) {
+        const game::CityModel city =
+            game::GenerateCity(game::LoadCityParameters(engine::Paths::ContentDir() / "city.json"));
+        game::CreateCityVisuals(w, city);
+        game::CreateCityCamera(w, city);
+    });
     world.Scenes().LoadSceneNow(kGameScene);
 
-    engine::HeadlessDriver driver(world);
+    std::optional<engine::FrameStats> windowed;
     const auto start = std::chrono::steady_clock::now();
-    if (input.IsReplaying()) {
-        // Each frame as long as it lasted when recorded.
-        for (std::int64_t i = 0; i < frames; ++i)
-            world.RunFrame(input.PrepareFrame().value_or(driver.FrameDelta()));
+    if (headless) {
+        engine::HeadlessDriver driver(world);
+        if (input.IsReplaying()) {
+            // Each frame as long as it lasted when recorded.
+            for (std::int64_t i = 0; i < frames; ++i)
+                world.RunFrame(input.PrepareFrame().value_or(driver.FrameDelta()));
+        } else {
+            driver.RunFrames(frames);
+        }
     } else {
-        driver.RunFrames(frames);
+        engine::Window window(engine::WindowOptions{});
+        engine::Renderer renderer(window);
+        engine::DebugOverlay overlay(window);
+        overlay.AddCounter("Objects", [&world] { return static_cast<long long>(world.ObjectCount()); });
+        overlay.AddSection("Scene", [&world] { engine::DrawSceneTree(world); });
+        overlay.SetVisible(showOverlay);
+        engine::RenderSubsystem rendering(world, renderer);
+        world.AddSubsystem(rendering);
+        engine::WindowedLoopOptions loop;
+        loop.frames = framesOption->count() > 0 || !screenshot.empty() ? int(frames) : 0;
+        loop.screenshotPath = screenshot;
+        loop.fixedDelta = screenshot.empty() ? 0.0f : engine::HeadlessDriver::kDefaultFrameDelta;
+        const engine::FrameStats stats =
+            engine::WindowedLoop(window, renderer, &overlay)
+                .Run(
+                    [&](float dt) {
+                        world.RunFrame(input.IsReplaying() ? input.PrepareFrame().value_or(dt) : dt);
+                    },
+                    loop);
+        world.RemoveSubsystem(rendering);
+        windowed = stats;
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
 
@@ -96,6 +138,12 @@ int main(int argc, char** argv) {
     summary["game_time"] = world.GetTime().TimeSinceStart();
     summary["wall_time_ms"] = wall.count();
     summary["seed"] = seed;
+    if (windowed) {
+        summary["median_ms"] = windowed->MedianMs();
+        summary["p99_ms"] = windowed->P99Ms();
+        summary["draw_calls"] = windowed->MedianDrawCalls();
+        summary["draw_calls_max"] = windowed->MaxDrawCalls();
+    }
     std::cout << summary.dump() << std::endl;
     return 0;
 }

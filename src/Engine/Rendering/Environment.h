@@ -13,7 +13,7 @@ struct Environment {
     Color skyZenith = Color::FromBytes(70, 130, 210);
     Color skyHorizon = Color::FromBytes(185, 210, 235);
     Color groundAmbient = Color::FromBytes(95, 90, 85);
-    float ambientStrength = 0.6f;
+    float ambientStrength = 0.75f;
     float fogDensity = 0.0035f;  // exponential-squared, per metre
 };
 

@@ -28,6 +28,7 @@ constexpr std::array<MaterialLook, kMaterialCount> kMaterialLooks{{
     {0.04f, 8.0f, false},   // Matte
     {0.45f, 48.0f, false},  // Glossy
     {0.0f, 1.0f, true},     // Emissive
+    {0.04f, 8.0f, false},   // Ground
 }};
 
 void SetVec3(const GlProgram& program, const char* name, const glm::vec3& value) {
@@ -241,8 +242,9 @@ void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
         const auto mesh = static_cast<MeshKind>(kind);
         if (mesh == MeshKind::Plane) continue;  // flat ground casts nothing
         std::size_t casters = 0;
-        for (int m = 0; m < kMaterialCount; ++m)
+        for (int m = 0; m < kShadowCasterMaterials; ++m) {
             casters += _batcher.Group(mesh, static_cast<Material>(m)).size();
+        }
         _meshes[static_cast<std::size_t>(kind)]->Draw(0, casters);
     }
     glCullFace(GL_BACK);
@@ -269,23 +271,26 @@ void Renderer::DrawSurfaces(const glm::mat4& sunViewProjection, bool shadows) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
 
-    for (int kind = 0; kind < kMeshKindCount; ++kind) {
-        const auto mesh = static_cast<MeshKind>(kind);
-        // Planes are seen from above only; keep them two-sided against odd camera angles.
-        if (mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
-        std::size_t first = 0;
-        for (int m = 0; m < kMaterialCount; ++m) {
-            const auto& group = _batcher.Group(mesh, static_cast<Material>(m));
-            if (!group.empty()) {
-                const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(m)];
-                glUniform1f(p.Uniform("uSpecular"), look.specular);
-                glUniform1f(p.Uniform("uShininess"), look.shininess);
-                glUniform1f(p.Uniform("uEmissive"), look.emissive ? 1.0f : 0.0f);
-                _meshes[static_cast<std::size_t>(kind)]->Draw(first, group.size());
-            }
-            first += group.size();
+    // Material by material (ground last), mesh by mesh; each mesh's instances are stored
+    // material after material, so a group starts after the groups of lower materials.
+    for (int m = 0; m < kMaterialCount; ++m) {
+        const auto material = static_cast<Material>(m);
+        const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(m)];
+        glUniform1f(p.Uniform("uSpecular"), look.specular);
+        glUniform1f(p.Uniform("uShininess"), look.shininess);
+        glUniform1f(p.Uniform("uEmissive"), look.emissive ? 1.0f : 0.0f);
+        for (int kind = 0; kind < kMeshKindCount; ++kind) {
+            const auto mesh = static_cast<MeshKind>(kind);
+            const std::size_t count = _batcher.Group(mesh, material).size();
+            if (count == 0) continue;
+            std::size_t first = 0;
+            for (int before = 0; before < m; ++before)
+                first += _batcher.Group(mesh, static_cast<Material>(before)).size();
+            // Planes are seen from above only; keep them two-sided against odd camera angles.
+            if (mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
+            _meshes[static_cast<std::size_t>(kind)]->Draw(first, count);
+            if (mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
         }
-        if (mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
     }
 }
 

@@ -35,8 +35,9 @@ glm::mat4 Oriented(glm::vec3 centre, float yawRadians, glm::vec3 size) {
     return glm::scale(m, size);
 }
 
-void Slab(RenderList& out, const CityRect& r, float top, float thickness, Color color, int layer) {
-    out.Add(MeshKind::Box, Material::Matte,
+void Slab(RenderList& out, const CityRect& r, float top, float thickness, Color color, int layer,
+          Material material = Material::Ground) {
+    out.Add(MeshKind::Box, material,
             Oriented({(r.MinX + r.MaxX) * 0.5f, top - thickness * 0.5f, (r.MinZ + r.MaxZ) * 0.5f}, 0.0f,
                      {r.Width(), thickness, r.Depth()}),
             color, layer);
@@ -44,7 +45,7 @@ void Slab(RenderList& out, const CityRect& r, float top, float thickness, Color 
 
 // A flat strip on the road: `along` metres in the road's direction, `across` wide.
 void Strip(RenderList& out, glm::vec3 centre, float yaw, float along, float across, Color color) {
-    out.Add(MeshKind::Box, Material::Matte,
+    out.Add(MeshKind::Box, Material::Ground,
             Oriented({centre.x, kMarkingTop - 0.01f, centre.z}, yaw, {across, 0.02f, along}), color,
             kCityDetailLayer);
 }
@@ -138,7 +139,7 @@ void AddRoad(RenderList& out, const CityRoad& road, const CityParameters& p, con
               0.15f, palette.LaneMarking);
         // Kerb along the pavement edge, with lamps set back from it.
         const glm::vec3 kerb = road.Start + d * (length * 0.5f) + right * (side * (half + 0.15f));
-        out.Add(MeshKind::Box, Material::Matte,
+        out.Add(MeshKind::Box, Material::Ground,
                 Oriented({kerb.x, kKerbTop - 0.1f, kerb.z}, yaw, {0.3f, 0.2f, length}), palette.Kerb,
                 kCityStructureLayer);
         for (float t = kLampSpacing * 0.5f; t < length; t += kLampSpacing) {
@@ -181,7 +182,7 @@ void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalett
             Oriented({centre.x, h * 0.5f, centre.z}, 0.0f, {f.Width(), h, f.Depth()}),
             palette.Facades[colourIndex], kCityStructureLayer);
     Slab(out, {f.MinX + 0.5f, f.MinZ + 0.5f, f.MaxX - 0.5f, f.MaxZ - 0.5f}, h + 0.05f, 0.1f, palette.Roof,
-         kCityStructureLayer);
+         kCityStructureLayer, Material::Matte);
     if (Hash(centre.x, centre.z, 4) < 0.5f) {
         const glm::vec3 unit{centre.x + (Hash(centre.x, centre.z, 5) - 0.5f) * f.Width() * 0.4f, h + 0.8f,
                              centre.z + (Hash(centre.x, centre.z, 6) - 0.5f) * f.Depth() * 0.4f};
