@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Input/SdlInput.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
         overlay.AddCounter("Objects", [&world] { return static_cast<long long>(world.ObjectCount()); });
         overlay.AddSection("Scene", [&world] { engine::DrawSceneTree(world); });
         overlay.SetVisible(showOverlay);
+        engine::SdlInput devices(input.GetInput());
+        devices.SetScreenSize(window.Width(), window.Height());
+        window.AddEventHook([&](const SDL_Event& event) {
+            if (!input.IsReplaying() && !overlay.WantsInput()) devices.Handle(event);
+        });
         engine::RenderSubsystem rendering(world, renderer);
         world.AddSubsystem(rendering);
         engine::WindowedLoopOptions loop;

@@ -58,6 +58,10 @@ bool DebugOverlay::HandleEvent(const SDL_Event& event) {
     return (mouse && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
 }
 
+bool DebugOverlay::WantsInput() const {
+    return _visible && (ImGui::GetIO().WantCaptureMouse || ImGui::GetIO().WantCaptureKeyboard);
+}
+
 void DebugOverlay::Render() {
     if (!_visible) return;
     ImGui_ImplOpenGL3_NewFrame();

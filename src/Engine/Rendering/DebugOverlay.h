@@ -37,6 +37,8 @@ public:
 
     // True when ImGui wants the event for itself (the game should then ignore it).
     bool HandleEvent(const SDL_Event& event);
+    // Shown, and ImGui has the mouse or keyboard: game input should leave events alone.
+    bool WantsInput() const;
 
 private:
     struct NamedCounter {
