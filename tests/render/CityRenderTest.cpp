@@ -6,6 +6,8 @@
 #include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -108,10 +110,12 @@ TEST(CityRender, StreetShowsSkyRoadPavementAndBuildings) {
     }
     EXPECT_LE(renderer.LastFrame().drawCalls, 64) << "instancing keeps draws per mesh and material";
 
-    const std::string path = ::testing::TempDir() + "city-street.png";
+    // Per process: other checkouts may run this test at the same time.
+    const std::string path = ::testing::TempDir() + "city-street-" + std::to_string(getpid()) + ".png";
     engine::WritePng(path, width, height, frame);
     std::vector<std::uint8_t> png = engine::ReadPng(path, width, height);
     ASSERT_EQ(png, frame);
+    std::remove(path.c_str());
 
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i < png.size(); i += 4 * 97) {

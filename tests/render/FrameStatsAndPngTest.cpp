@@ -3,6 +3,8 @@
 #include "Engine/Rendering/PngWriter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -23,7 +25,7 @@ TEST(FrameStats, MedianAndP99ByNearestRank) {
 }
 
 TEST(Png, RoundTripsPixelsAndRejectsBadInput) {
-    const std::string path = ::testing::TempDir() + "roundtrip.png";
+    const std::string path = ::testing::TempDir() + "roundtrip-" + std::to_string(getpid()) + ".png";
     std::vector<std::uint8_t> pixels(3 * 2 * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 10);
     WritePng(path, 3, 2, pixels);
@@ -31,6 +33,7 @@ TEST(Png, RoundTripsPixelsAndRejectsBadInput) {
     EXPECT_EQ(ReadPng(path, width, height), pixels);
     EXPECT_EQ(width, 3);
     EXPECT_EQ(height, 2);
+    std::remove(path.c_str());
 
     EXPECT_THROW(WritePng(path, 4, 2, pixels), ArgumentException);
     EXPECT_THROW(WritePng("/nonexistent/dir/x.png", 3, 2, pixels), InvalidOperationException);
