@@ -1,5 +1,6 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UiSystem.h"
@@ -93,6 +94,32 @@ TEST_F(WidgetTest, ToggleFlipsOnClickAndNotifiesOnlyChanges) {
     Tap({20, 20});
     EXPECT_EQ(heard, (std::vector<bool>{true, true}));
     EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(WidgetTest, ScrollbarHandleFollowsTheFingerFromWhereItWasGrabbed) {
+    auto& bar = Place(canvas.AddChild<engine::Scrollbar>("bar"), {0, 0}, {20, 200});
+    bar.SetHandleSize(0.25f);  // 50 of the 200, 150 of travel
+    std::vector<float> heard;
+    bar.ValueChanged().Subscribe([&](float v) { heard.push_back(v); });
+    ui.Layout();
+    const auto& handle = bar.Handle();
+    EXPECT_FLOAT_EQ(handle.LocalToScreen(handle.Rect().min).y, 0.0f);
+    EXPECT_FLOAT_EQ(handle.LocalToScreen(handle.Rect().max).y, 50.0f);
+
+    ui.Events().PointerDown(0, {10, 10}, 0.0f);  // on the handle, 10 above its bottom
+    ui.Events().PointerMove(0, {10, 85});        // handle bottom at 75: half-way
+    ui.Events().PointerMove(0, {10, 500});       // past the top
+    ui.Events().PointerUp(0, {10, 500});
+    EXPECT_EQ(heard, (std::vector<float>{0.5f, 1.0f}));
+
+    ui.Events().PointerDown(0, {10, 25}, 0.0f);  // beside the handle: its centre jumps here
+    ui.Events().PointerUp(0, {10, 25});
+    EXPECT_FLOAT_EQ(bar.Value(), 0.0f) << "clamped at the bottom";
+    bar.SetValueWithoutNotify(0.3f);
+    bar.SetValue(0.3f);
+    EXPECT_EQ(heard.size(), 3u);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(handle.LocalToScreen(handle.Rect().min).y, 45.0f);
 }
 
 class ScrollViewTest : public WidgetTest {
