@@ -167,6 +167,36 @@ TEST_F(BodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
     EXPECT_NEAR(hit.point.y, 3.5f, 1e-4f);
 }
 
+TEST_F(BodyTest, CollidersMoveToTheNearestBodyAsBodiesComeAndGo) {
+    GameObject& car = Make("Car", {0, 3, 0});
+    auto& carBody = car.AddComponent<Rigidbody>();
+    carBody.SetIsKinematic(true);
+    GameObject& door = Make("Door", {1, 3, 0}, &car.GetTransform());
+    auto& panel = door.AddComponent<BoxCollider>();
+    auto& sensor = door.AddComponent<SphereCollider>();
+    sensor.SetIsTrigger(true);
+    EXPECT_EQ(panel.AttachedRigidbody(), &carBody);
+    EXPECT_EQ(sensor.AttachedRigidbody(), &carBody);
+
+    // A body of its own on the door takes its colliders over.
+    auto& doorBody = door.AddComponent<Rigidbody>();
+    doorBody.SetIsKinematic(true);
+    EXPECT_EQ(panel.AttachedRigidbody(), &doorBody);
+    EXPECT_EQ(sensor.AttachedRigidbody(), &doorBody);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({1, 10, 0}, {0, -1, 0}, hit, 100.0f, Physics::kAllLayers, false));
+    EXPECT_EQ(hit.rigidbody, &doorBody);
+
+    // When it goes, they fall back to the car's body.
+    world.Destroy(doorBody);
+    world.RunFrame(0.0f);
+    EXPECT_EQ(panel.AttachedRigidbody(), &carBody);
+    EXPECT_EQ(sensor.AttachedRigidbody(), &carBody);
+    ASSERT_TRUE(physics.Raycast({1, 10, 0}, {0, -1, 0}, hit, 100.0f, Physics::kAllLayers, false));
+    EXPECT_EQ(hit.rigidbody, &carBody);
+    EXPECT_NEAR(hit.point.y, 3.5f, 1e-4f);
+}
+
 // A pile of boxes and capsules dropped on the ground, stepped in a fresh world.
 std::vector<glm::vec3> SimulatePile() {
     World world;
