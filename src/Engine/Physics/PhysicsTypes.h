@@ -34,7 +34,8 @@ struct ContactPoint {
 // duration of the callback only.
 class Collision {
 public:
-    Collider* collider = nullptr;    // the other side (first contact's collider)
+    // The other side (its first contact's collider); null in an exit whose colliders are gone.
+    Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // the other side's body, null for static geometry
     glm::vec3 impulse{0.0f};         // total impulse applied to the receiver this step
     std::span<const ContactPoint> contacts;
