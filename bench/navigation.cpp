@@ -1,12 +1,18 @@
 // City generation and bake, path queries, and the agent manager beside a bare
 // Detour crowd doing the same walking.
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavAgentManager.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshBakeJob.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Util/RandomGenerator.h"
+#include "Plugins/App/City/CityBuilder.h"
+#include "Plugins/App/City/CityBuildingOverlap.h"
 #include "Plugins/App/City/CityNavigation.h"
+#include "Plugins/App/City/District.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityGeometry.h"
+#include "Plugins/App/City/WalkingArea.h"
 #include "support/CountingAllocator.h"
 
 #include <DetourAlloc.h>
@@ -52,6 +58,7 @@ private:
 struct BakedCity {
     game::CityModel Model;
     std::unique_ptr<engine::NavMesh> Humanoid;
+    std::vector<std::uint8_t> HumanoidData;
     std::vector<glm::vec3> Spots;  // person points: where pedestrians walk between
 };
 
@@ -63,6 +70,7 @@ const BakedCity& City() {
             game::MakeCityNavMeshGeometry(game::BuildCityGeometry(c->Model), game::CityNavAreas());
         auto results = engine::NavMeshBakeJob({geometry, {game::CityAgentTypes()[0]}, {}}).Wait();
         c->Humanoid = std::make_unique<engine::NavMesh>(results[0].Data, results[0].AgentType);
+        c->HumanoidData = results[0].Data;
         for (const game::CityPoint& p : c->Model.Points) {
             if (p.Kind == game::CityPointKind::Person) c->Spots.push_back(p.Position);
         }
@@ -93,6 +101,28 @@ void BM_BakeCity(benchmark::State& state) {
     state.counters["humanoid_polys"] = static_cast<double>(City().Humanoid->PolygonCount());
 }
 BENCHMARK(BM_BakeCity)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Start-up of the districts: every walking area samples its 5 m grid onto the mesh.
+void BM_BuildDistricts(benchmark::State& state) {
+    const BakedCity& city = City();
+    const game::CityBuildingOverlap buildings(city.Model);
+    int points = 0;
+    for (auto _ : state) {
+        engine::World world;
+        engine::NavigationSystem navigation(world, game::CityNavAreas());
+        state.PauseTiming();
+        navigation.AddMesh(std::make_unique<engine::NavMesh>(city.HumanoidData, city.Humanoid->AgentType()),
+                           1);
+        state.ResumeTiming();
+        engine::GameObject& root = game::BuildCityDistricts(world, city.Model, &buildings);
+        std::vector<game::WalkingArea*> areas;
+        root.GetComponentsInChildren(areas);
+        points = 0;
+        for (const game::WalkingArea* area : areas) points += area->PointsCount();
+    }
+    state.counters["walking_points"] = points;
+}
+BENCHMARK(BM_BuildDistricts)->Unit(benchmark::kMillisecond);
 
 void BM_PathQueries1000(benchmark::State& state) {
     const BakedCity& city = City();
