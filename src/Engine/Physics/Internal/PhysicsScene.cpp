@@ -60,6 +60,35 @@ std::uint32_t LiveLayerBits(const ObjectInfo& info) {
     return bits;
 }
 
+// Bullet's solver sizes its scratch pools exactly to each new high of bodies and contacts, so a
+// scene that slowly gets busier allocates now and then. Doubling a pool whenever it had to grow
+// makes those allocations die out.
+class Solver final : public btSequentialImpulseConstraintSolver {
+public:
+    void GrowPools() {
+        Grow(m_tmpSolverBodyPool, _body);
+        Grow(m_tmpSolverContactConstraintPool, _contact);
+        Grow(m_tmpSolverContactFrictionConstraintPool, _friction);
+        Grow(m_tmpSolverContactRollingFrictionConstraintPool, _rolling);
+        Grow(m_tmpSolverNonContactConstraintPool, _nonContact);
+        Grow(m_orderTmpConstraintPool, _order);
+        Grow(m_orderNonContactConstraintPool, _orderNonContact);
+        Grow(m_orderFrictionConstraintPool, _orderFriction);
+        Grow(m_tmpConstraintSizesPool, _sizes);
+    }
+
+private:
+    template <class Array>
+    static void Grow(Array& pool, int& seen) {
+        if (pool.capacity() <= seen) return;
+        pool.reserve(pool.capacity() * 2);
+        seen = pool.capacity();
+    }
+
+    int _body = 0, _contact = 0, _friction = 0, _rolling = 0, _nonContact = 0;
+    int _order = 0, _orderNonContact = 0, _orderFriction = 0, _sizes = 0;
+};
+
 bool ObjectMayPass(const ObjectInfo* info, std::uint32_t mask, bool hitTriggers) {
     return info && (hitTriggers || info->kind != ObjectKind::Trigger) && (LiveLayerBits(*info) & mask) != 0;
 }
@@ -277,7 +306,7 @@ PhysicsScene::PhysicsScene()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
-      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _solver(std::make_unique<Solver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get())),
       _filter(std::make_unique<OverlapFilter>(*this)),
@@ -761,6 +790,7 @@ void PhysicsScene::ExitPairsOf(const ObjectInfo* object, const ColliderState* co
 void PhysicsScene::Step(float dt) {
     RefreshMatrixIfChanged();
     _world->stepSimulation(dt, 0, dt);
+    static_cast<Solver&>(*_solver).GrowPools();
     DiffReports();
 }
 
