@@ -8,6 +8,7 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SceneTreeView.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     auto* framesOption =
         app.add_option("--frames", frames, "Frames to run (windowed: until the window closes)")
             ->check(CLI::NonNegativeNumber);
+    int quality = -1;
+    app.add_option("--quality", quality, "Quality level to render at: 0 Low (no shadows), 1 Medium, 2 High")
+        ->check(CLI::Range(0, 2));
     bool showOverlay = false;
     app.add_flag("--debug-overlay", showOverlay, "Windowed: start with the F1 debug overlay shown");
     app.add_option("--screenshot", screenshot, "Windowed: write the last frame to this PNG file, then exit");
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     } else {
         engine::Window window(engine::WindowOptions{});
         engine::Renderer renderer(window);
+        if (quality >= 0) engine::QualitySettings::Set(quality);
         engine::DebugOverlay overlay(window);
         overlay.AddCounter("Objects", [&world] { return static_cast<long long>(world.ObjectCount()); });
         overlay.AddSection("Scene", [&world] { engine::DrawSceneTree(world); });

@@ -192,3 +192,40 @@ TEST_F(RendererWindowed, F1TogglesTheDebugOverlay) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RendererWindowed, DebugLinesAndLabelsDrawForOneFrame) {
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Emissive, Box({0, 4, 20}, {60, 40, 1}), Color::FromBytes(20, 20, 20));
+    auto frame = [&] {
+        _renderer->BeginFrame(_view);
+        _renderer->Submit(scene);
+        _renderer->EndFrame();
+        _renderer->ReadPixels(_pixels, _width, _height);
+        _window->Swap();
+    };
+    // A vertical red line left of centre, a label right of it.
+    _renderer->Debug().Line({-2, 0, 10}, {-2, 8, 10}, Color::FromBytes(255, 0, 0));
+    _renderer->Debug().Label({3, 4, 10}, "target", Color::FromBytes(255, 255, 255));
+    frame();
+
+    const glm::vec3 lineMiddle = _view.WorldToScreen({-2, 4, 10}, float(_width), float(_height));
+    int red = 0;
+    for (int dx = -2; dx <= 2; ++dx) red += Pixel(lineMiddle + glm::vec3(dx, 0, 0)).r > 200 ? 1 : 0;
+    EXPECT_GE(red, 1) << "the line crosses its projected middle";
+    const glm::vec3 labelAnchor = _view.WorldToScreen({3, 4, 10}, float(_width), float(_height));
+    int white = 0;
+    for (int x = int(labelAnchor.x) - 30; x < int(labelAnchor.x) + 30; ++x) {
+        for (int y = int(labelAnchor.y) - 16; y < int(labelAnchor.y); ++y)
+            white += Pixel({float(x), float(y), 0}).g > 200;
+    }
+    EXPECT_GT(white, 20) << "label text above its anchor";
+
+    frame();  // debug drawing lasts one frame
+    EXPECT_LT(Pixel(lineMiddle).r, 100);
+}
+
+}  // namespace
+}  // namespace engine

@@ -10,10 +10,11 @@ enum class MeshKind : std::int32_t { Box = 0, Capsule = 1, Cylinder = 2, Sphere 
 inline constexpr int kMeshKindCount = 5;
 
 // How a surface answers light. The colour is per instance, so materials stay few and batches
-// stay few. Ground is matte but casts no shadow and is drawn after everything standing on it,
-// so the large flat areas are only shaded where they show.
-enum class Material : std::int32_t { Matte = 0, Glossy = 1, Emissive = 2, Ground = 3 };
-inline constexpr int kMaterialCount = 4;
+// stay few. Glass is glossy detail on a wall (windows) and Ground the large flat areas: neither
+// casts a shadow, glass is drawn first so walls behind it are not shaded for nothing, ground
+// last so it is only shaded where nothing stands on it.
+enum class Material : std::int32_t { Matte = 0, Glossy = 1, Glass = 2, Emissive = 3, Ground = 4 };
+inline constexpr int kMaterialCount = 5;
 // Materials below this one cast shadows.
 inline constexpr int kShadowCasterMaterials = 2;
 

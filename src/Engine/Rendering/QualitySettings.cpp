@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::array<QualityLevel, 3> kLevels{{
     {"Low", 0, 0.0f},
-    {"Medium", 1024, 60.0f},
-    {"High", 2048, 90.0f},
+    {"Medium", 1024, 50.0f},
+    {"High", 1024, 80.0f},
 }};
 
 }  // namespace

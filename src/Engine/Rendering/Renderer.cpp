@@ -27,9 +27,13 @@ struct MaterialLook {
 constexpr std::array<MaterialLook, kMaterialCount> kMaterialLooks{{
     {0.04f, 8.0f, false},   // Matte
     {0.45f, 48.0f, false},  // Glossy
+    {0.45f, 48.0f, false},  // Glass
     {0.0f, 1.0f, true},     // Emissive
     {0.04f, 8.0f, false},   // Ground
 }};
+
+constexpr std::array<Material, kMaterialCount> kDrawOrder{Material::Glass, Material::Matte, Material::Glossy,
+                                                          Material::Emissive, Material::Ground};
 
 void SetVec3(const GlProgram& program, const char* name, const glm::vec3& value) {
     glUniform3fv(program.Uniform(name), 1, glm::value_ptr(value));
@@ -266,15 +270,14 @@ void Renderer::DrawSurfaces(const glm::mat4& sunViewProjection, bool shadows) {
     SetColor(p, "uFogColor", _environment.skyHorizon);
     glUniform1f(p.Uniform("uFogDensity"), _environment.fogDensity);
     glUniform1f(p.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
-    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(_shadowSize, 1)));
     glUniform1i(p.Uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
 
-    // Material by material (ground last), mesh by mesh; each mesh's instances are stored
+    // Material by material in drawing order, mesh by mesh; each mesh's instances are stored
     // material after material, so a group starts after the groups of lower materials.
-    for (int m = 0; m < kMaterialCount; ++m) {
-        const auto material = static_cast<Material>(m);
+    for (const Material material : kDrawOrder) {
+        const int m = static_cast<int>(material);
         const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(m)];
         glUniform1f(p.Uniform("uSpecular"), look.specular);
         glUniform1f(p.Uniform("uShininess"), look.shininess);

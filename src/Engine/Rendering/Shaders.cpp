@@ -43,18 +43,14 @@ uniform float uSpecular;
 uniform float uShininess;
 uniform float uEmissive;
 uniform float uShadowsOn;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float SunVisibility(float slope) {
     if (uShadowsOn < 0.5 || any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - slope);
-    float sum = 0.0;
-    for (int x = -1; x <= 1; x += 2)
-        for (int y = -1; y <= 1; y += 2)
-            sum += texture(uShadowMap, vec3(vLight.xy + vec2(x, y) * 0.5 * uShadowTexel, vLight.z - bias));
-    return sum * 0.25;
+    // One fetch: the linear-filtered comparison already blends the four nearest texels.
+    return texture(uShadowMap, vec3(vLight.xy, vLight.z - bias));
 }
 
 void main() {
@@ -70,7 +66,7 @@ void main() {
         float specular = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * sun;
         colour = colour * (ambient + uSunColor * sun) + uSunColor * specular;
     }
-    float fog = 1.0 - exp(-pow(uFogDensity * distance, 2.0));
+    float fog = 1.0 - exp(-(uFogDensity * distance) * (uFogDensity * distance));
     fragColor = vec4(mix(colour, uFogColor, fog), vColor.a);
 }
 )";

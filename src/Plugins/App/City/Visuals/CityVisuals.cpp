@@ -182,7 +182,7 @@ void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalett
             Oriented({centre.x, h * 0.5f, centre.z}, 0.0f, {f.Width(), h, f.Depth()}),
             palette.Facades[colourIndex], kCityStructureLayer);
     Slab(out, {f.MinX + 0.5f, f.MinZ + 0.5f, f.MaxX - 0.5f, f.MaxZ - 0.5f}, h + 0.05f, 0.1f, palette.Roof,
-         kCityStructureLayer, Material::Matte);
+         kCityStructureLayer);
     if (Hash(centre.x, centre.z, 4) < 0.5f) {
         const glm::vec3 unit{centre.x + (Hash(centre.x, centre.z, 5) - 0.5f) * f.Width() * 0.4f, h + 0.8f,
                              centre.z + (Hash(centre.x, centre.z, 6) - 0.5f) * f.Depth() * 0.4f};
@@ -197,14 +197,14 @@ void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalett
         const float deep = f.Depth() - 1.6f;
         if (wide > 0.0f) {
             for (float z : {f.MinZ - proud * 0.5f, f.MaxZ + proud * 0.5f}) {
-                out.Add(MeshKind::Box, Material::Glossy,
+                out.Add(MeshKind::Box, Material::Glass,
                         Oriented({centre.x, band, z}, 0.0f, {wide, 1.4f, proud * 2}), palette.Window,
                         kCityDetailLayer);
             }
         }
         if (deep > 0.0f) {
             for (float x : {f.MinX - proud * 0.5f, f.MaxX + proud * 0.5f}) {
-                out.Add(MeshKind::Box, Material::Glossy,
+                out.Add(MeshKind::Box, Material::Glass,
                         Oriented({x, band, centre.z}, 0.0f, {proud * 2, 1.4f, deep}), palette.Window,
                         kCityDetailLayer);
             }
