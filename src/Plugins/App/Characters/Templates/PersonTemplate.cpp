@@ -1,0 +1,67 @@
+#include "Plugins/App/Characters/Templates/PersonTemplate.h"
+
+#include "Plugins/App/Characters/Broadcast/CharacterCollisionDetector.h"
+#include "Plugins/App/Characters/Broadcast/Character_OnWasHit_BroadcastDanger.h"
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/Character_OnDied_DisablePhysics.h"
+#include "Plugins/App/Characters/Movement/CharacterJump.h"
+#include "Plugins/App/Characters/Movement/CharacterMovement.h"
+#include "Plugins/App/Characters/Movement/Character_WhenStunned_BlockMovement.h"
+#include "Plugins/App/Characters/Movement/ConstantSprintDurationProvider.h"
+#include "Plugins/App/Characters/Movement/Laying.h"
+#include "Plugins/App/Characters/Movement/MovementBlock.h"
+#include "Plugins/App/Characters/Movement/RotateRigidbodyTowardsTarget.h"
+#include "Plugins/App/Characters/Movement/Stun.h"
+#include "Plugins/App/Characters/Movement/TargetRotationLock_WhenStunned.h"
+#include "Plugins/App/Shared/Updates/Updater.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/Rigidbody.h"
+
+namespace game {
+
+void PersonTemplate::Register(engine::World& world, const PersonSettings& settings, DangerEventBus& bus) {
+    world.Templates().Register(kName, [settings, &bus](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& person = w.CreateGameObject(kName);
+        person.SetLayer(kCharacterLayer);
+        engine::GameObject& lookAt = w.CreateGameObject(kLookAtName, &person.GetTransform());
+        lookAt.GetTransform().SetLocalPosition({0.0f, settings.aimOffset.y, 10.0f});
+
+        auto& body = person.AddComponent<engine::Rigidbody>();
+        body.SetMass(settings.mass);
+        // Upright always: turning is the rotator's job, falling over nobody's.
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        auto& capsule = person.AddComponent<engine::CapsuleCollider>();
+        capsule.SetRadius(settings.capsuleRadius);
+        capsule.SetHeight(settings.capsuleHeight);
+        capsule.SetCenter({0.0f, settings.capsuleHeight * 0.5f, 0.0f});
+
+        auto& character = person.AddComponent<Character>();
+        character.SetInitialTeam(settings.team);
+        character.SetDefaultMaxHealth(settings.maxHealth);
+        character.SetPositionOffset(settings.aimOffset);
+        person.AddComponent<Character_OnDied_DisablePhysics>();
+        person.AddComponent<Character_OnWasHit_BroadcastDanger>(&bus);
+        person.AddComponent<CharacterCollisionDetector>();
+
+        person.AddComponent<ConstantSprintDurationProvider>(settings.sprintDuration);
+        person.AddComponent<CharacterMovement>(settings.movement);
+        CharacterJump::Settings jump = settings.jump;
+        jump.groundMask = engine::Physics::kAllLayers & ~(1u << kCharacterLayer);
+        person.AddComponent<CharacterJump>(jump);
+        person.AddComponent<Laying>();
+        person.AddComponent<Stun>();
+        person.AddComponent<MovementBlock>();
+        person.AddComponent<Character_WhenStunned_BlockMovement>();
+        person.AddComponent<TargetRotationLock_WhenStunned>();
+        person.AddComponent<RotateRigidbodyTowardsTarget>(&lookAt.GetTransform(), settings.turnSpeedByAngle);
+        person.AddComponent<Updater>(&person.GetTransform());
+        return person;
+    });
+}
+
+}  // namespace game

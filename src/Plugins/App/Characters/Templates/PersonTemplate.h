@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Plugins/App/Characters/Templates/PersonSettings.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class DangerEventBus;
+
+// A person on foot: capsule body on the characters' layer, health and hits, danger broadcast,
+// walking, sprinting, jumping, stun, movement block, lying down, and turning toward the child
+// "LookAt", which controllers move to where the person should face.
+class PersonTemplate {
+public:
+    static constexpr const char* kName = "Person";
+    static constexpr int kCharacterLayer = 8;
+    static constexpr const char* kLookAtName = "LookAt";
+
+    // The bus must outlive every copy made from the template.
+    static void Register(engine::World& world, const PersonSettings& settings, DangerEventBus& bus);
+};
+
+}  // namespace game
