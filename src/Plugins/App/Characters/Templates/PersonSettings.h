@@ -10,7 +10,7 @@
 
 namespace game {
 
-// Designer numbers of a person on foot; the defaults are the components' own.
+// Designer numbers of a person on foot; the defaults are the components' own except where noted.
 struct PersonSettings {
     Team team = Team::None;
     float maxHealth = 100.0f;
@@ -23,8 +23,9 @@ struct PersonSettings {
 
     CharacterMovement::Settings movement;
     float sprintDuration = 4.0f;  // seconds, until an endurance upgrade says otherwise
-    // Layers other than the characters' own count as ground.
-    CharacterJump::Settings jump;
+    // The feet are at the person's origin, on the ground's surface, where a ray finds nothing:
+    // the probe starts a little above them. Layers other than the characters' own count as ground.
+    CharacterJump::Settings jump{.originOffset = {0.0f, 0.05f, 0.0f}, .maxDistanceToGround = 0.15f};
 
     // Turning speed in degrees per second by the angle still to turn.
     engine::AnimationCurve turnSpeedByAngle =
