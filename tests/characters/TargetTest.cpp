@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
 #include "Plugins/App/Characters/HealthComponent.h"
+#include "Plugins/App/Characters/Hittable_OnDestroyed_Base.h"
 #include "Plugins/App/Characters/Target.h"
 
 #include "Engine/Core/Errors.h"
@@ -10,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 using characters_test::CharacterTest;
 using game::DamageType;
@@ -67,6 +70,30 @@ TEST_F(TargetTest, ActiveWhileTheHolderLivesAndTheObjectIsActive) {
     car.GetGameObject().SetActive(true);
     EXPECT_EQ(car.WorldPosition(), car.GetTransform().Position());
     EXPECT_EQ(car.Weight(), 1.0f);
+}
+
+// A wreck's glue (particles, passenger damage) hears the destruction of the target above it.
+class RecordDestruction final : public game::Hittable_OnDestroyed_Base {
+public:
+    explicit RecordDestruction(std::vector<std::string>& journal) : _journal(journal) {}
+
+protected:
+    void OnDestroyed(const DangerArgs& args) override {
+        _journal.push_back(fmt::format("glue {} {}", GetHittable().GetTransform().Name(), args.Damage));
+    }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(TargetTest, DestructionGlueOnAPartHearsTheTargetAbove) {
+    Target& car = MakeCar(50.0f);
+    world.CreateGameObject("Engine", &car.GetTransform()).AddComponent<RecordDestruction>(journal);
+    car.Hit(DangerArgs(20.0f, DamageType::Explosion, {0, 0, 1}));
+    car.Hit(DangerArgs(30.0f, DamageType::Explosion, {0, 0, 1}));
+    EXPECT_THAT(journal, testing::Contains("glue Car 30"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "glue Car 30"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "glue Car 20"), 0);
 }
 
 TEST_F(TargetTest, TargetWithoutABusIsRejectedWhenAssembled) {

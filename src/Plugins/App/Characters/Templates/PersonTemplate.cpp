@@ -18,9 +18,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 namespace game {
 
@@ -39,6 +41,16 @@ void PersonTemplate::Register(engine::World& world, const PersonSettings& settin
         capsule.SetRadius(settings.capsuleRadius);
         capsule.SetHeight(settings.capsuleHeight);
         capsule.SetCenter({0.0f, settings.capsuleHeight * 0.5f, 0.0f});
+
+        // A plain capsule with a nose, so the heading shows.
+        const float diameter = 2.0f * settings.capsuleRadius;
+        person
+            .AddComponent<engine::MeshRenderer>(engine::MeshKind::Capsule, engine::Color{0.85f, 0.55f, 0.3f})
+            .SetOffset(capsule.Center(), engine::kIdentityRotation,
+                       {diameter, settings.capsuleHeight * 0.5f, diameter});
+        person.AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, engine::Color{0.2f, 0.2f, 0.25f})
+            .SetOffset({0.0f, settings.aimOffset.y, settings.capsuleRadius}, engine::kIdentityRotation,
+                       glm::vec3(0.12f));
 
         auto& character = person.AddComponent<Character>();
         character.SetInitialTeam(settings.team);
