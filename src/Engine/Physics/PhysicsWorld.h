@@ -25,7 +25,8 @@ struct PhysicsWorldImpl;
 // driven there), the step runs, dynamic bodies write their pose back to their transforms, then
 // collision and trigger reports go out (enter, stay, exit), to the components of the collider's
 // object and of its body's object. Disabling or deactivating a collider or body reports its exits
-// at once.
+// at once; when the collider is one of several of a body, the body's collision pair ends at the
+// next step, and only if nothing else of the body still touches.
 //
 // Queries: a layer mask and a hit-triggers flag (triggers are hit by default); results go into
 // the caller's buffer, nearest first, one hit per collider, the farthest dropped when it is full.
