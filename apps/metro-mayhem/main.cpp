@@ -12,6 +12,7 @@
 #include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SceneTreeView.h"
+#include "Engine/UI/UiGlBatcher.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Paths.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
@@ -126,6 +127,10 @@ int main(int argc, char** argv) {
         window.AddEventHook([&](const SDL_Event& event) {
             if (!input.IsReplaying() && !overlay.WantsInput()) devices.Handle(event);
         });
+        ui.SetScreenSize({float(window.Width()), float(window.Height())});
+        engine::UiGlBatcher uiBatcher;
+        renderer.AddOverlayHook(
+            [&](engine::Batch2D&) { uiBatcher.Draw(ui.BuildDrawList(), window.Width(), window.Height()); });
         engine::RenderSubsystem rendering(world, renderer);
         world.AddSubsystem(rendering);
         engine::WindowedLoopOptions loop;
