@@ -1,10 +1,18 @@
+#include "Engine/Core/Errors.h"
+#include "Engine/Rendering/PngWriter.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
+#include "Engine/UI/UiTextureFile.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +119,28 @@ TEST_F(DrawListTest, ClippedChildrenCarryTheirClipAndTextUsesTheAtlas) {
     EXPECT_EQ(text.clip.min, glm::vec2(10, 20));
     EXPECT_EQ(text.clip.max, glm::vec2(110, 120));
     EXPECT_EQ(text.texture->format, engine::UiTexture::Format::Alpha8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiTextureFile, ReadsAPngAndNamesAMissingFile) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("ui-sprite-" + std::to_string(::getpid()) + ".png");
+    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128};
+    engine::WritePng(path.string(), 2, 1, pixels);
+    const auto texture = engine::LoadUiTexture(path);
+    EXPECT_EQ(texture->width, 2);
+    EXPECT_EQ(texture->height, 1);
+    EXPECT_EQ(texture->pixels, pixels);
+    std::filesystem::remove(path);
+    try {
+        engine::LoadUiTexture("/no/such/sprite.png");
+        FAIL() << "no error";
+    } catch (const engine::ArgumentException& error) {
+        EXPECT_NE(std::string(error.what()).find("/no/such/sprite.png"), std::string::npos);
+    }
 }
 
 }  // namespace
