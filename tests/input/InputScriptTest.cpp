@@ -108,9 +108,11 @@ TEST(InputScript, EveryKindOfLineRoundTrips) {
         "4 touch down 3 100 200\n"
         "4 touch cancel 3 100 200\n"
         "5 pad down DpadUp\n"
-        "5 pad axis RightTrigger 0.75\n";
+        "5 pad axis RightTrigger 0.75\n"
+        "6 text U+20AC\n";
     const engine::InputScript script = engine::ParseInputScript(text, "t.txt");
-    ASSERT_EQ(script.entries.size(), 9u);
+    ASSERT_EQ(script.entries.size(), 10u);
+    EXPECT_EQ(script.entries[9].event.code, 0x20AC);
     EXPECT_EQ(script.seed, 99u);
     std::string again;
     for (const auto& entry : script.entries) again += engine::FormatInputScriptEntry(entry) + "\n";
@@ -136,7 +138,8 @@ TEST(InputScript, ErrorsNameTheSourceLineAndProblem) {
         {"0 pad axis LeftX 2\n", 1, "s.txt:1: axis value must lie in -1 … 1"},
         {"0 delta 0\n", 1, "s.txt:1: delta must be positive"},
         {"0 joystick down A\n", 1,
-         "s.txt:1: unknown device 'joystick' (key, mouse, wheel, touch, pad or delta)"},
+         "s.txt:1: unknown device 'joystick' (key, mouse, wheel, touch, pad, text or delta)"},
+        {"0 text a\n", 1, "s.txt:1: character 'a' is not written U+hex"},
         {"0 key press W\n", 1, "s.txt:1: unknown action 'press' (down or up)"},
         {"0 touch down -1 0 0\n", 1, "s.txt:1: finger must not be negative"},
         {"seed 1\nseed 2\n", 2, "s.txt:2: the seed is given twice"},

@@ -4,6 +4,7 @@
 #include "Engine/Input/InputInjector.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/UiSystem.h"
 
@@ -88,6 +89,43 @@ TEST(WorldUi, InterfaceNeedsTheInputSystemFirstAndOnePerWorld) {
     UiSystem ui(world);
     EXPECT_EQ(UiSystem::Of(world), &ui);
     EXPECT_EQ(InputSystem::Of(world), &input);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldUiTest, TextFieldTakesTypedCharactersWhileSelected) {
+    auto& field = ui.CreateCanvas("debug", 9).AddChild<engine::InputField>("date");
+    field.SetAnchors({1, 1}, {1, 1});
+    field.SetPivot({1, 1});
+    field.SetCharacterLimit(4);
+    std::vector<std::string> changes, ended;
+    field.ValueChanged().Subscribe([&](const std::string& t) { changes.push_back(t); });
+    field.EditEnded().Subscribe([&](const std::string& t) { ended.push_back(t); });
+    auto& typing = input.GetInput();
+    const auto type = [&](std::u32string_view text) {
+        for (char32_t c : text)
+            typing.Push({engine::InputEventType::TextInput, static_cast<int>(c), 0, {}, 0});
+        world.RunFrame(1.0f / 60.0f);
+    };
+    type(U"ignored");  // nothing selected yet
+    injector.Tap({1200, 700});
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.Label().GetText(), "|");
+    type(U"2\u20ac");
+    type(U"xyz");  // the limit of four keeps "2€xy"
+    injector.HoldKey(engine::KeyCode::Backspace, 1);
+    EXPECT_EQ(field.GetText(), "2\u20acx");
+    EXPECT_EQ(changes, (std::vector<std::string>{"2", "2\u20ac", "2\u20acx", "2\u20acxy", "2\u20acx"}));
+    injector.HoldKey(engine::KeyCode::Return, 1);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"2\u20acx"}));
+
+    injector.Tap({1200, 700});
+    injector.Tap({10, 10});  // pressing elsewhere ends the edit too
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_EQ(field.Label().GetText(), "2\u20acx");
 }
 
 }  // namespace

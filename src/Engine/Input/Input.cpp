@@ -56,6 +56,7 @@ Input::Input()
       _buttons{{{"Jump", KeyCode::Space, GamepadButton::A}}} {
     _queue.reserve(kReservedEvents);
     _pointerEvents.reserve(kReservedEvents);
+    _typed.reserve(kReservedEvents);
     _pointers.reserve(kReservedPointers);
 }
 
@@ -73,6 +74,7 @@ void Input::BeginFrame() {
     _padUp.reset();
     _scrollDelta = glm::vec2(0.0f);
     _pointerEvents.clear();
+    _typed.clear();
     std::erase_if(_pointers, [](const Pointer& p) {
         return p.phase == PointerPhase::Ended || p.phase == PointerPhase::Canceled;
     });
@@ -143,6 +145,9 @@ void Input::Apply(const InputEvent& event) {
             }
             break;
         }
+        case InputEventType::TextInput:
+            if (event.code > 0) _typed.push_back(static_cast<char32_t>(event.code));
+            break;
         case InputEventType::GamepadAxisMotion: {
             const auto axis = static_cast<std::size_t>(event.code);
             if (axis < _padAxes.size()) _padAxes[axis] = std::clamp(event.value, -1.0f, 1.0f);

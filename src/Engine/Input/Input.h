@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     // this frame with phase Ended or Canceled.
     std::span<const Pointer> Pointers() const { return _pointers; }
     std::span<const PointerEvent> PointerEvents() const { return _pointerEvents; }
+    // Characters typed this frame, in order (text fields).
+    std::u32string_view TypedText() const { return _typed; }
 
     static constexpr float kStickDeadZone = 0.2f;
 
@@ -118,6 +121,7 @@ private:
 
     std::vector<Pointer> _pointers;
     std::vector<PointerEvent> _pointerEvents;
+    std::u32string _typed;
 
     std::array<AxisBinding, 2> _axes;
     std::array<ButtonBinding, 1> _buttons;

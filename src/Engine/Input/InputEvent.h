@@ -22,6 +22,7 @@ enum class InputEventType : std::int32_t {
     GamepadDown,  // code = GamepadButton
     GamepadUp,
     GamepadAxisMotion,  // code = GamepadAxis, value in -1 … 1 (triggers 0 … 1)
+    TextInput,          // code = one typed Unicode character
 };
 
 struct InputEvent {

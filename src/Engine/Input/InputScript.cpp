@@ -132,8 +132,22 @@ InputEvent ReadEvent(LineReader& reader) {
         } else {
             reader.Fail(fmt::format("unknown action '{}' (down, up or axis)", action));
         }
+    } else if (device == "text") {
+        event.type = InputEventType::TextInput;
+        const std::string_view word = reader.Word("character");
+        std::uint32_t codepoint = 0;
+        const bool hex = word.size() > 2 && word.starts_with("U+");
+        const auto [end, error] =
+            hex ? std::from_chars(word.data() + 2, word.data() + word.size(), codepoint, 16)
+                : std::from_chars_result{};
+        if (!hex || error != std::errc{} || end != word.data() + word.size() || codepoint == 0 ||
+            codepoint > 0x10FFFF) {
+            reader.Fail(fmt::format("character '{}' is not written U+hex", word));
+        }
+        event.code = static_cast<std::int32_t>(codepoint);
     } else {
-        reader.Fail(fmt::format("unknown device '{}' (key, mouse, wheel, touch, pad or delta)", device));
+        reader.Fail(
+            fmt::format("unknown device '{}' (key, mouse, wheel, touch, pad, text or delta)", device));
     }
     return event;
 }
@@ -245,6 +259,8 @@ std::string FormatInputScriptEntry(const InputScriptEntry& entry) {
         case InputEventType::GamepadUp:
             return fmt::format("{} pad {} {}", entry.frame, action,
                                GamepadButtonName(static_cast<GamepadButton>(e.code)));
+        case InputEventType::TextInput:
+            return fmt::format("{} text U+{:04X}", entry.frame, static_cast<std::uint32_t>(e.code));
         case InputEventType::GamepadAxisMotion:
             return fmt::format("{} pad axis {} {}", entry.frame,
                                GamepadAxisName(static_cast<GamepadAxis>(e.code)), e.value);

@@ -1,5 +1,7 @@
 #include "Engine/Input/SdlInput.h"
 
+#include "Engine/Input/Utf8.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -207,6 +209,14 @@ void SdlInput::Handle(const SDL_Event& event) {
                 _fingerUsed[static_cast<std::size_t>(out.pointerId)] = false;
             }
             break;
+        }
+        case SDL_TEXTINPUT: {
+            const std::string_view text(event.text.text);
+            for (std::size_t i = 0; i < text.size();) {
+                _input.Push(
+                    {InputEventType::TextInput, static_cast<std::int32_t>(DecodeUtf8(text, i)), 0, {}, 0.0f});
+            }
+            return;
         }
         case SDL_CONTROLLERDEVICEADDED:
             if (_controller == nullptr) {

@@ -69,6 +69,18 @@ bool EventSystem::IsPressed(std::int32_t id) const {
     return Find(id) != nullptr;
 }
 
+void EventSystem::SetSelected(UiElement* element) {
+    UiElement* old = _selected.Get();
+    if (old == element) {
+        // Pressed again: it may have let go of its focus meanwhile (a submitted text field).
+        Send<ISelectHandler>(element, [](ISelectHandler& h) { h.OnSelect(); });
+        return;
+    }
+    _selected = element != nullptr ? element->MakeRef() : UiElement::Ref();
+    Send<ISelectHandler>(old, [](ISelectHandler& h) { h.OnDeselect(); });
+    Send<ISelectHandler>(element, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
 bool EventSystem::IsPointerOverUi(std::int32_t id) const {
     const PointerState* state = Find(id);
     return state != nullptr && state->hovered.Get() != nullptr;
@@ -110,6 +122,8 @@ void EventSystem::PointerDown(std::int32_t id, glm::vec2 position, float time) {
 
     UiElement* hit = Raycast(position);
     MoveHover(*state, hit);
+
+    SetSelected(FindHandlerTarget<ISelectHandler>(hit));
 
     UiElement* press = FindHandlerTarget<IPointerDownHandler>(hit);
     if (press == nullptr) press = FindHandlerTarget<IPointerClickHandler>(hit);

@@ -37,6 +37,11 @@ public:
     bool IsPointerOverUi(std::int32_t id) const;
     bool IsPressed(std::int32_t id) const;
 
+    UiElement* Selected() const { return _selected.Get(); }
+    // Deselects the old element and selects the new one (null: none); selecting
+    // the selected element again tells it again.
+    void SetSelected(UiElement* element);
+
     // Screen pixels a press must travel before it becomes a drag.
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
@@ -66,6 +71,7 @@ private:
     std::vector<Canvas*>* _canvases;
     std::array<PointerState, 16> _pointers;
     float _dragThreshold = 10.0f;
+    UiElement::Ref _selected;
 };
 
 }  // namespace engine

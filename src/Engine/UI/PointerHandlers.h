@@ -69,5 +69,20 @@ class IScrollHandler : public virtual IPointerHandler {
 public:
     virtual void OnScroll(const PointerEventData& data) = 0;
 };
+// A press selects the deepest such element under it (and deselects the one
+// selected before); a press on nothing selectable deselects. Pressing the
+// selected element selects it again.
+class ISelectHandler : public virtual IPointerHandler {
+public:
+    virtual void OnSelect() = 0;
+    virtual void OnDeselect() = 0;
+};
+// The selected element receives the typed characters and editing keys.
+class ITextInputHandler : public virtual IPointerHandler {
+public:
+    virtual void OnCharacter(char32_t character) = 0;
+    virtual void OnBackspace() = 0;
+    virtual void OnSubmit() = 0;
+};
 
 }  // namespace engine

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
-constexpr char32_t kReplacement = 0xFFFD;
 
 FT_Face AsFace(void* face) {
     return static_cast<FT_Face>(face);
@@ -25,28 +24,6 @@ float FromFixed(FT_Pos value) {
 }
 
 }  // namespace
-
-char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(index++);
-    int extra = 0;
-    char32_t codepoint = 0;
-    if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, codepoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, codepoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, codepoint = lead & 0x07;
-    } else {
-        return kReplacement;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (index >= text.size() || (byte(index) & 0xC0) != 0x80) return kReplacement;
-        codepoint = (codepoint << 6) | (byte(index++) & 0x3F);
-    }
-    return codepoint;
-}
 
 std::shared_ptr<UiFont> UiFont::Load(const std::filesystem::path& path) {
     std::shared_ptr<UiFont> font(new UiFont());
@@ -128,7 +105,7 @@ const UiGlyph& UiFontSize::GetGlyph(char32_t codepoint) {
     auto it = _glyphs.find(codepoint);
     if (it != _glyphs.end()) return it->second;
     UiGlyph glyph;
-    if (!Rasterise(codepoint, glyph) && codepoint != kReplacement) return GetGlyph(kReplacement);
+    if (!Rasterise(codepoint, glyph) && codepoint != kUtf8Replacement) return GetGlyph(kUtf8Replacement);
     return _glyphs.emplace(codepoint, glyph).first->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Input/Utf8.h"
 #include "Engine/UI/UiTexture.h"
 
 #include <glm/vec2.hpp>
@@ -75,8 +76,5 @@ private:
     void* _face = nullptr;     // FT_Face
     std::unordered_map<int, std::unique_ptr<UiFontSize>> _sizes;
 };
-
-// Decodes one UTF-8 sequence at `index`, advancing it; malformed bytes give U+FFFD.
-char32_t DecodeUtf8(std::string_view text, std::size_t& index);
 
 }  // namespace engine
