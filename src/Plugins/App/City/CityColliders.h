@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Plugins/App/City/Generation/CityModel.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// The city's static collision: one ground slab on the ground layer, a box per
+// building and a wall round the edge on the building layer, under one
+// "City Colliders" root.
+engine::GameObject& BuildCityColliders(engine::World& world, const CityModel& city);
+
+}  // namespace game
