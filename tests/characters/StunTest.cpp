@@ -56,7 +56,11 @@ TEST_F(PersonTest, LaidDownPersonStaysPutUntilTheLieAndTheBlockAreOver) {
 
     movement.WorldSpaceDirection = {0, 0, 1};
     const glm::vec3 start = person.GetTransform().Position();
-    Run(2.0f);
+    for (int i = 0; i < 100; ++i) {  // alive but stunned: no turning toward a point on the right either
+        LookAtOf(person).SetPosition(start + glm::vec3(10, 1.4f, 0));
+        Run(kStep);
+    }
+    EXPECT_NEAR(HeadingDegrees(person), 0.0f, 1e-3f);
     EXPECT_FALSE(movement.Enabled());
     EXPECT_FALSE(JumpOf(person).Enabled());
     EXPECT_LT(glm::length(person.GetTransform().Position() - start), 0.01f);
