@@ -6,6 +6,7 @@
 #include "Plugins/App/Characters/Movement/CharacterMovement.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/Characters/Templates/TestGround.h"
+#include "Plugins/App/Shared/GameLayers.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -28,7 +29,7 @@ protected:
 
     PersonTest() {
         engine::World::SetRethrowExceptions(true);
-        engine::Physics::ResetLayers();
+        game::RegisterGameLayers();
         game::TestGround::Build(world);
     }
     ~PersonTest() override { engine::Physics::ResetLayers(); }

@@ -24,7 +24,7 @@ struct PersonSettings {
     CharacterMovement::Settings movement;
     float sprintDuration = 4.0f;  // seconds, until an endurance upgrade says otherwise
     // The feet are at the person's origin, on the ground's surface, where a ray finds nothing:
-    // the probe starts a little above them. Layers other than the characters' own count as ground.
+    // the probe starts a little above them. The template sets the ground layers.
     CharacterJump::Settings jump{.originOffset = {0.0f, 0.05f, 0.0f}, .maxDistanceToGround = 0.15f};
 
     // Turning speed in degrees per second by the angle still to turn.

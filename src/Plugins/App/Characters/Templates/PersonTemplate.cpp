@@ -13,6 +13,7 @@
 #include "Plugins/App/Characters/Movement/RotateRigidbodyTowardsTarget.h"
 #include "Plugins/App/Characters/Movement/Stun.h"
 #include "Plugins/App/Characters/Movement/TargetRotationLock_WhenStunned.h"
+#include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Shared/Updates/Updater.h"
 
 #include "Engine/Core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "Engine/Core/World.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/MeshRenderer.h"
 
@@ -29,7 +29,7 @@ namespace game {
 void PersonTemplate::Register(engine::World& world, const PersonSettings& settings, DangerEventBus& bus) {
     world.Templates().Register(kName, [settings, &bus](engine::World& w) -> engine::GameObject& {
         engine::GameObject& person = w.CreateGameObject(kName);
-        person.SetLayer(kCharacterLayer);
+        person.SetLayer(LayerIndex(GameLayer::Character));
         engine::GameObject& lookAt = w.CreateGameObject(kLookAtName, &person.GetTransform());
         lookAt.GetTransform().SetLocalPosition({0.0f, settings.aimOffset.y, 10.0f});
 
@@ -63,7 +63,8 @@ void PersonTemplate::Register(engine::World& world, const PersonSettings& settin
         person.AddComponent<ConstantSprintDurationProvider>(settings.sprintDuration);
         person.AddComponent<CharacterMovement>(settings.movement);
         CharacterJump::Settings jump = settings.jump;
-        jump.groundMask = engine::Physics::kAllLayers & ~(1u << kCharacterLayer);
+        jump.groundMask = LayerBit(GameLayer::Default) | LayerBit(GameLayer::Ground) |
+                          LayerBit(GameLayer::Building) | LayerBit(GameLayer::Car);
         person.AddComponent<CharacterJump>(jump);
         person.AddComponent<Laying>();
         person.AddComponent<Stun>();

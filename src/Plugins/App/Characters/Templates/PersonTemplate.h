@@ -10,13 +10,12 @@ namespace game {
 
 class DangerEventBus;
 
-// A person on foot: capsule body on the characters' layer, health and hits, danger broadcast,
+// A person on foot: capsule body on the Character layer, health and hits, danger broadcast,
 // walking, sprinting, jumping, stun, movement block, lying down, and turning toward the child
 // "LookAt", which controllers move to where the person should face.
 class PersonTemplate {
 public:
     static constexpr const char* kName = "Person";
-    static constexpr int kCharacterLayer = 8;
     static constexpr const char* kLookAtName = "LookAt";
 
     // The bus must outlive every copy made from the template.
