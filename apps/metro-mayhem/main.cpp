@@ -1,3 +1,4 @@
+#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/HeadlessDriver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
@@ -15,6 +16,7 @@
 #include "Engine/UI/UiGlBatcher.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Paths.h"
+#include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
                    "Play this input script instead of the devices (docs/input-script.md)");
     app.add_option("--record", recordScript, "Record this run's input as a script");
     app.add_flag("--describe-city", describeCity, "Print a summary of the city the content generates");
+    bool showcase = false;
+    app.add_flag("--showcase", showcase, "Show the people and car bodies in their poses instead of the city");
     CLI11_PARSE(app, argc, argv);
     engine::Paths::SetDataDir(dataDir);
     engine::Paths::SetConfigDir(configDir);
@@ -93,9 +97,12 @@ int main(int argc, char** argv) {
     engine::World world(options);
     engine::InputSystem input(world);
     engine::UiSystem ui(world);
+    engine::AnimationSubsystem animation(world);
+    world.AddSubsystem(animation);
     if (replay) input.Replay(std::move(*replay));
     if (!recordScript.empty()) input.Record(recordScript, seed);
-    world.Scenes().Register(kGameScene, "Game", [](engine::World& w, engine::Scene&) {
+    world.Scenes().Register(kGameScene, "Game", [showcase](engine::World& w, engine::Scene&) {
+        if (showcase) return game::BuildVisualsShowcase(w, engine::Paths::ContentDir());
         const game::CityModel city =
             game::GenerateCity(game::LoadCityParameters(engine::Paths::ContentDir() / "city.json"));
         game::CreateCityVisuals(w, city);
