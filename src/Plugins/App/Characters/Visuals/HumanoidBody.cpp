@@ -136,9 +136,10 @@ void AddLimbs(ShapeWriter& shapes, const HumanoidLook& look, bool female) {
 }  // namespace
 
 engine::GameObject& BuildBodyVariant(engine::World& world, engine::Animator& animator,
-                                     const AppearanceConfig& appearance) {
+                                     const AppearanceConfig& appearance, bool active) {
     const HumanoidLook& look = appearance.Body();
     auto& object = world.CreateGameObject("Body " + appearance.ID(), &animator.GetTransform());
+    object.SetActive(active);
     object.AddComponent<Appearance>(&appearance);
     auto& variant = object.AddComponent<BodyVariant>(animator.GetTransform(), look.height);
     ShapeWriter shapes(world, animator, variant, appearance.ID() + " ");
@@ -158,8 +159,7 @@ engine::GameObject& BuildHumanoidBody(engine::World& world, engine::Transform* p
     body.AddComponent<FootstepEvent>();
     bool first = true;
     for (const AppearanceConfig* appearance : appearances) {
-        engine::GameObject& variant = BuildBodyVariant(world, animator, *appearance);
-        variant.SetActive(first);
+        BuildBodyVariant(world, animator, *appearance, first);
         first = false;
     }
     return body;

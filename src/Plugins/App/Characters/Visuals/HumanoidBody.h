@@ -21,8 +21,8 @@ class AppearanceConfig;
 engine::GameObject& BuildHumanoidBody(engine::World& world, engine::Transform* parent, HumanoidRole role,
                                       std::span<const AppearanceConfig* const> appearances);
 
-// One more body variant on an existing body's skeleton; active.
+// One more body variant on an existing body's skeleton.
 engine::GameObject& BuildBodyVariant(engine::World& world, engine::Animator& animator,
-                                     const AppearanceConfig& appearance);
+                                     const AppearanceConfig& appearance, bool active);
 
 }  // namespace game
