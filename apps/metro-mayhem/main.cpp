@@ -6,6 +6,7 @@
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
@@ -30,6 +31,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kGameScene = 0;
@@ -127,6 +129,11 @@ int main(int argc, char** argv) {
         if (quality >= 0) engine::QualitySettings::Set(quality);
         engine::DebugOverlay overlay(window);
         overlay.AddCounter("Objects", [&world] { return static_cast<long long>(world.ObjectCount()); });
+        std::vector<engine::Rigidbody*> bodies;
+        overlay.AddCounter("Bodies", [&world, &bodies] {
+            world.FindObjectsOfType(bodies);
+            return static_cast<long long>(bodies.size());
+        });
         overlay.AddSection("Scene", [&world] { engine::DrawSceneTree(world); });
         overlay.SetVisible(showOverlay);
         engine::SdlInput devices(input.GetInput());
