@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Single bits, so listeners can test for several kinds at once.
+// Single bits (there is no 1).
 enum class DamageType : std::int32_t {
     None = 0,
     Gun = 2,
@@ -13,16 +13,5 @@ enum class DamageType : std::int32_t {
     Car = 16,
     GunPotential = 32,
 };
-
-constexpr DamageType operator|(DamageType a, DamageType b) {
-    return static_cast<DamageType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr DamageType operator&(DamageType a, DamageType b) {
-    return static_cast<DamageType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
-// True when value has any of the bits of kinds.
-constexpr bool HasAny(DamageType value, DamageType kinds) {
-    return (value & kinds) != DamageType::None;
-}
 
 }  // namespace game
