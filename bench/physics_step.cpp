@@ -1,5 +1,6 @@
 // One physics step of N walking capsules and 50 loose boxes, through the engine's physics
-// layer and in bare Bullet with the same bodies, and the ratio of the two.
+// layer and in bare Bullet with the same bodies, and the ratio of the two; and one step of a
+// city of 5000 static colliders.
 
 #include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
@@ -158,6 +159,27 @@ void BareBullet(benchmark::State& state) {
     world.removeCollisionObject(&ground);
 }
 
+// A city's worth of static colliders three levels deep and nothing moving: what each step pays
+// to notice that none of them moved.
+void StaticColliders(benchmark::State& state) {
+    engine::World world;
+    engine::PhysicsWorld physics(world);
+    auto& city = world.CreateGameObject("City");
+    for (int b = 0; b < 100; ++b) {
+        auto& block = world.CreateGameObject("Block", &city.GetTransform());
+        block.GetTransform().SetPosition({(b % 10) * 50.0f, 0, (b / 10) * 50.0f});
+        for (int i = 0; i < 50; ++i) {
+            auto& house = world.CreateGameObject("House", &block.GetTransform());
+            house.GetTransform().SetLocalPosition({(i % 7) * 6.0f, 2, (i / 7) * 6.0f});
+            house.AddComponent<engine::BoxCollider>().SetSize({5, 4, 5});
+        }
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) physics.OnFixedStep(kStep);
+    bench::AllocationCounter counter(state);
+    for (auto _ : state) physics.OnFixedStep(kStep);
+}
+
+BENCHMARK(StaticColliders)->Unit(benchmark::kMillisecond);
 BENCHMARK(OurLayer)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -84,8 +84,9 @@ void Collider::Register() {
     _state->layer = GetGameObject().Layer();
     Rigidbody* body = FindBody();
     detail::BodyState* home = body && body->_state && body->_state->enabled ? body->_state.get() : nullptr;
+    detail::ReadWorldPose(GetTransform(), _worldPosition, _worldRotation);
     const btTransform pose = home && !_isTrigger ? detail::RelativePose(GetTransform(), body->GetTransform())
-                                                 : detail::WorldPose(GetTransform());
+                                                 : detail::MakePose(_worldPosition, _worldRotation);
     impl.scene.AddCollider(*_state, home, pose);
     impl.colliders.push_back(this);
     impl.DispatchPending();
@@ -124,7 +125,14 @@ void Collider::SyncPose() {
     scene.SetColliderLayer(*_state, GetGameObject().Layer());
     const detail::BodyState* body = _state->body;
     if (!body || _isTrigger) {
-        scene.SetColliderPose(*_state, detail::WorldPose(GetTransform()));
+        glm::vec3 position;
+        glm::quat rotation;
+        detail::ReadWorldPose(GetTransform(), position, rotation);
+        // Most static colliders never move: compare before building Bullet's matrix.
+        if (position == _worldPosition && rotation == _worldRotation) return;
+        _worldPosition = position;
+        _worldRotation = rotation;
+        scene.SetColliderPose(*_state, detail::MakePose(position, rotation));
         return;
     }
     const Transform& bodyTransform = body->owner->GetTransform();

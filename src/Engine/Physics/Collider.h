@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Physics/PhysicsTypes.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<detail::ColliderState> _state;
     glm::vec3 _center{0.0f};
     bool _isTrigger = false;
+    glm::vec3 _worldPosition{0.0f};  // pose last given to a static or trigger collider
+    glm::quat _worldRotation{1, 0, 0, 0};
 };
 
 // Box of full extents Size around Center.

@@ -238,8 +238,7 @@ void Rigidbody::Register() {
         _state->centerOfMass = detail::ToBt(_centerOfMass);
         ApplySettings();
     }
-    _lastPosition = GetTransform().Position();
-    _lastRotation = GetTransform().Rotation();
+    detail::ReadWorldPose(GetTransform(), _lastPosition, _lastRotation);
     impl.scene.EnableBody(*_state, detail::MakePose(_lastPosition, _lastRotation));
     if (created) {
         _state->body->setLinearVelocity(detail::ToBt(_pendingVelocity));
@@ -284,8 +283,9 @@ void Rigidbody::OnDestroy() {
 
 void Rigidbody::SyncPose() {
     const Transform& transform = GetTransform();
-    glm::vec3 position = transform.Position();
-    glm::quat rotation = transform.Rotation();
+    glm::vec3 position;
+    glm::quat rotation;
+    detail::ReadWorldPose(transform, position, rotation);
     if (_movePosition) position = *_movePosition;
     if (_moveRotation) rotation = *_moveRotation;
     if (position == _lastPosition && rotation == _lastRotation) return;
@@ -308,8 +308,7 @@ void Rigidbody::WriteBackPose() {
         transform.SetPositionAndRotation(detail::ToGlm(pose.getOrigin()), detail::ToGlm(pose.getRotation()));
     }
     // What the transform answers now is what the next step compares against.
-    _lastPosition = transform.Position();
-    _lastRotation = transform.Rotation();
+    detail::ReadWorldPose(transform, _lastPosition, _lastRotation);
 }
 
 }  // namespace engine

@@ -10,6 +10,15 @@ glm::vec3 LossyScale(const Transform& transform) {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
 }
 
+void ReadWorldPose(const Transform& transform, glm::vec3& position, glm::quat& rotation) {
+    position = transform.LocalPosition();
+    rotation = transform.LocalRotation();
+    for (const Transform* parent = transform.Parent(); parent; parent = parent->Parent()) {
+        position = parent->LocalPosition() + parent->LocalRotation() * (parent->LocalScale() * position);
+        rotation = parent->LocalRotation() * rotation;
+    }
+}
+
 bool NearlySamePose(const btTransform& a, const btTransform& b) {
     constexpr float kPosition = 1e-5f;
     constexpr float kRotation = 1e-6f;
