@@ -1,5 +1,8 @@
+#include "Engine/Platform/FrameRate.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/PngWriter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "XvfbDisplay.h"
 
@@ -7,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <unistd.h>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -225,6 +230,42 @@ TEST_F(RendererWindowed, DebugLinesAndLabelsDrawForOneFrame) {
 
     frame();  // debug drawing lasts one frame
     EXPECT_LT(Pixel(lineMiddle).r, 100);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RendererWindowed, LoopRunsItsFramesWritesTheLastAndHoldsTheTargetRate) {
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Emissive, Box({0, 4, 10}, {40, 40, 1}), Color::FromBytes(200, 30, 30));
+    std::vector<float> deltas;
+    auto frame = [&](float dt) {
+        deltas.push_back(dt);
+        _renderer->BeginFrame(_view);
+        _renderer->Submit(scene);
+        _renderer->EndFrame();
+    };
+    const std::string path = ::testing::TempDir() + "loop-" + std::to_string(getpid()) + ".png";
+    WindowedLoopOptions options;
+    options.frames = 6;
+    options.screenshotPath = path;
+    options.fixedDelta = 0.02f;
+    FrameRate::SetTarget(25);
+    const FrameStats stats = WindowedLoop(*_window, *_renderer).Run(frame, options);
+    FrameRate::SetTarget(0);
+
+    EXPECT_EQ(stats.Frames(), 6u);
+    EXPECT_EQ(deltas, std::vector<float>(6, 0.02f)) << "screenshot runs simulate fixed steps";
+    EXPECT_GE(stats.MedianMs(), 39.0) << "25 frames a second at most";
+    EXPECT_EQ(stats.MaxDrawCalls(), _renderer->LastFrame().drawCalls);
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> png = ReadPng(path, width, height);
+    std::remove(path.c_str());
+    ASSERT_EQ(width, 1280);
+    EXPECT_GT(png[(360u * 1280u + 640u) * 4u], 180) << "the red wall in the written frame";
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ bool Window::PumpEvents() {
     return !_quitRequested;
 }
 
+void Window::SetScreenSaverAllowed(bool allowed) {
+    if (_window == nullptr) return;
+    if (allowed) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
 void Window::Swap() {
     if (_window != nullptr) SDL_GL_SwapWindow(_window);
 }

@@ -43,6 +43,9 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     void Swap();
 
+    // Whether the screen may blank and sleep while the game runs (the system's timeout applies).
+    void SetScreenSaverAllowed(bool allowed);
+
 private:
     struct Hook {
         int id;

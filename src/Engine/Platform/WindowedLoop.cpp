@@ -1,12 +1,14 @@
 #include "Engine/Platform/WindowedLoop.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/FrameRate.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/DebugOverlay.h"
 #include "Engine/Rendering/PngWriter.h"
 #include "Engine/Rendering/Renderer.h"
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -33,6 +35,9 @@ FrameStats WindowedLoop::Run(const Frame& frame, const WindowedLoopOptions& opti
             log::Info("Screenshot", "wrote {} ({}x{})", options.screenshotPath, width, height);
         }
         _window.Swap();
+        if (FrameRate::Target() > 0) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / FrameRate::Target()));
+        }
         lastFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         stats.Record(lastFrameMs, drawCalls);
     }
