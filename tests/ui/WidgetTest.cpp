@@ -4,6 +4,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UiSystem.h"
+#include "Engine/UI/VerticalLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,30 @@ TEST_F(ScrollViewTest, WheelScrollsDown) {
     ui.Events().Scroll({150, 200}, {0, -2});  // towards the user
     ui.Layout();
     EXPECT_FLOAT_EQ(ContentTop(), 400.0f + 2.0f * view.ScrollSensitivity());
+}
+
+TEST_F(ScrollViewTest, VerticalLayoutStacksRowsAndFitsItsHeight) {
+    auto& rows = view.Content().AddChild<engine::VerticalLayout>("rows");
+    rows.SetAnchors({0, 1}, {1, 1});
+    rows.SetPivot({0, 1});
+    rows.SetSizeDelta({0, 0});
+    rows.SetSpacing(10);
+    rows.SetPadding(5, 5, 20, 20);
+    std::vector<engine::UiElement*> row;
+    for (int i = 0; i < 12; ++i) {
+        auto& r = rows.AddChild<engine::Image>("row");
+        r.SetSizeDelta({999, 50});
+        row.push_back(&r);
+    }
+    row[3]->SetActive(false);  // a hidden row takes no room
+    ui.Update(0.0f);
+    // 11 rows of 50, 10 gaps of 10, padding 20 + 20.
+    EXPECT_FLOAT_EQ(rows.Size().y, 11 * 50 + 10 * 10 + 40);
+    const auto top = [](const engine::UiElement& e) { return e.LocalToScreen(e.Rect().max).y; };
+    EXPECT_FLOAT_EQ(top(*row[0]), 400.0f - 20.0f);
+    EXPECT_FLOAT_EQ(top(*row[2]) - top(*row[4]), 60.0f) << "the hidden row is skipped";
+    EXPECT_FLOAT_EQ(row[0]->LocalToScreen(row[0]->Rect().min).x, 5.0f);
+    EXPECT_FLOAT_EQ(row[0]->Size().x, 290.0f);
 }
 
 }  // namespace
