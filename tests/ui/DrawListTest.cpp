@@ -125,6 +125,22 @@ TEST_F(DrawListTest, ClippedChildrenCarryTheirClipAndTextUsesTheAtlas) {
 
 namespace {
 
+TEST(UiText, ScaledCanvasRastersGlyphsAtTheirScreenSize) {
+    engine::UiSystem ui;
+    ui.SetScreenSize({2560, 1440});  // twice the reference resolution
+    engine::Canvas& canvas = ui.CreateCanvas("hud");
+    auto& label = canvas.AddChild<engine::Text>("label");
+    label.SetFontSize(20);
+    label.SetText("H");
+    const UiDrawList& list = ui.BuildDrawList();
+    ASSERT_EQ(list.Commands().size(), 1u);
+    engine::UiFontSize& doubled = label.GetFont().AtSize(40);
+    EXPECT_EQ(list.Commands()[0].texture, &doubled.Atlas());
+    const float screenHeight = list.Vertices()[2].position.y - list.Vertices()[0].position.y;
+    EXPECT_FLOAT_EQ(screenHeight, doubled.GetGlyph('H').size.y) << "one texel per pixel";
+    EXPECT_NEAR(label.PreferredSize().x, doubled.GetGlyph('H').advance / 2.0f, 1e-4f) << "canvas units";
+}
+
 TEST(UiTextureFile, ReadsAPngAndNamesAMissingFile) {
     const auto path =
         std::filesystem::temp_directory_path() / ("ui-sprite-" + std::to_string(::getpid()) + ".png");

@@ -1,8 +1,10 @@
 #include "Engine/UI/Text.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -35,12 +37,21 @@ void Text::SetWordWrap(bool wrap) {
 }
 
 glm::vec2 Text::PreferredSize() {
-    if (!_richText) return _font->Measure(_text, _fontSize);
-    return _font->Measure(std::u32string_view(ParseRichText(_text, Color()).characters), _fontSize);
+    const int pixels = RasterPixels();
+    const glm::vec2 measured =
+        _richText ? _font->Measure(std::u32string_view(ParseRichText(_text, Color()).characters), pixels)
+                  : _font->Measure(_text, pixels);
+    return measured * (static_cast<float>(_fontSize) / static_cast<float>(pixels));
+}
+
+int Text::RasterPixels() const {
+    const float scale = GetCanvas() != nullptr ? GetCanvas()->ScaleFactor() : 1.0f;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
 }
 
 void Text::OnLayout() {
-    if (_dirty || Size() != _builtForSize || Color() != _builtForColor) Rebuild();
+    if (_dirty || Size() != _builtForSize || Color() != _builtForColor || RasterPixels() != _rasterPixels)
+        Rebuild();
 }
 
 void Text::Rebuild() {
@@ -58,17 +69,17 @@ void Text::Rebuild() {
         }
     }
 
-    engine::UiFontSize& size = _font->AtSize(_fontSize);
+    // Glyphs are rasterised at the size they take on screen, so scaled canvases stay sharp.
+    _rasterPixels = RasterPixels();
+    engine::UiFontSize& size = _font->AtSize(_rasterPixels);
+    const float toLocal = static_cast<float>(_fontSize) / static_cast<float>(_rasterPixels);
     const UiRect rect = Rect();
     const float maxWidth = rect.Size().x;
     const std::u32string& chars = _parsed.characters;
 
     // Pass 1: pen positions per character on lines (x from the line start).
-    struct Pen {
-        float x;
-        int line;
-    };
-    std::vector<Pen> pens(chars.size());
+    std::vector<Pen>& pens = _pens;
+    pens.assign(chars.size(), Pen{0.0f, 0});
     _lineWidths.assign(1, 0.0f);
     float x = 0.0f;
     int line = 0;
@@ -84,7 +95,7 @@ void Text::Rebuild() {
             continue;
         }
         const char32_t previous = i > lineStart ? chars[i - 1] : 0;
-        const float advance = size.Kerning(previous, c) + size.GetGlyph(c).advance;
+        const float advance = (size.Kerning(previous, c) + size.GetGlyph(c).advance) * toLocal;
         if (_wrap && c != ' ' && x + advance > maxWidth && lastSpace != std::u32string::npos) {
             // Move the word after the last space to a new line and lay it out again.
             _lineWidths[static_cast<std::size_t>(line)] = pens[lastSpace].x;
@@ -95,16 +106,17 @@ void Text::Rebuild() {
             continue;
         }
         if (c == ' ') lastSpace = i;
-        x += size.Kerning(previous, c);
+        x += size.Kerning(previous, c) * toLocal;
         pens[i] = {x, line};
-        x += size.GetGlyph(c).advance;
+        x += size.GetGlyph(c).advance * toLocal;
     }
     _lineWidths[static_cast<std::size_t>(line)] = x;
 
     // Pass 2: place lines by alignment.
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
-    const float totalHeight = size.LineHeight() * static_cast<float>(_lineWidths.size());
+    const float lineHeight = size.LineHeight() * toLocal;
+    const float totalHeight = lineHeight * static_cast<float>(_lineWidths.size());
     float top = rect.max.y;
     if (row == 1) top = rect.max.y - (rect.Size().y - totalHeight) * 0.5f;
     if (row == 2) top = rect.min.y + totalHeight;
@@ -118,10 +130,13 @@ void Text::Rebuild() {
         float left = rect.min.x;
         if (column == 1) left = rect.min.x + (rect.Size().x - lineWidth) * 0.5f;
         if (column == 2) left = rect.max.x - lineWidth;
-        const float baseline = top - size.Ascender() - size.LineHeight() * static_cast<float>(pens[i].line);
-        const glm::vec2 upperLeft{left + pens[i].x + glyph.bearing.x, baseline + glyph.bearing.y};
-        _glyphs.push_back({{upperLeft.x, upperLeft.y - glyph.size.y},
-                           {upperLeft.x + glyph.size.x, upperLeft.y},
+        const float baseline =
+            top - size.Ascender() * toLocal - lineHeight * static_cast<float>(pens[i].line);
+        const glm::vec2 bearing = glyph.bearing * toLocal;
+        const glm::vec2 extent = glyph.size * toLocal;
+        const glm::vec2 upperLeft{left + pens[i].x + bearing.x, baseline + bearing.y};
+        _glyphs.push_back({{upperLeft.x, upperLeft.y - extent.y},
+                           {upperLeft.x + extent.x, upperLeft.y},
                            glyph.uvMin,
                            glyph.uvMax,
                            _parsed.colors[i],
@@ -131,7 +146,7 @@ void Text::Rebuild() {
 
 void Text::Populate(UiDrawList& list) const {
     if (!Enabled()) return;
-    const UiTexture* atlas = &_font->AtSize(_fontSize).Atlas();
+    const UiTexture* atlas = &_font->AtSize(_rasterPixels).Atlas();
     const float alpha = EffectiveAlpha();
     for (const PlacedGlyph& g : _glyphs) {
         const glm::vec2 corners[4] = {LocalToScreen(g.min), LocalToScreen({g.max.x, g.min.y}),

@@ -11,8 +11,8 @@
 namespace engine {
 
 // A label: UTF-8 text with colour tags, laid out inside the rectangle at a
-// font size in canvas units. UiGlyph placement is redone only when the text, its
-// look or the rectangle's size change.
+// font size in canvas units (rasterised at the size it has on screen). UiGlyph placement is redone only when
+// the text, its look or the rectangle's size change.
 class Text : public Graphic {
 public:
     enum class Alignment : std::int32_t {
@@ -61,6 +61,12 @@ protected:
 
 private:
     void Rebuild();
+    int RasterPixels() const;
+
+    struct Pen {
+        float x;
+        int line;
+    };
 
     std::shared_ptr<UiFont> _font;
     std::string _text;
@@ -75,6 +81,8 @@ private:
     RichText _parsed;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<float> _lineWidths;
+    std::vector<Pen> _pens;
+    int _rasterPixels = 0;
 };
 
 }  // namespace engine
