@@ -17,7 +17,6 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyState;
-struct PhysicsWorldImpl;
 }  // namespace detail
 
 // A simulated body made of the colliders on its object and on descendants without a body of
@@ -90,7 +89,6 @@ protected:
 private:
     friend class Collider;
     friend class PhysicsWorld;
-    friend struct detail::PhysicsWorldImpl;
 
     void Register();
     // Takes over the colliders that belong to this body now.

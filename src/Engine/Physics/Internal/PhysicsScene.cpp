@@ -345,15 +345,11 @@ std::unique_ptr<ColliderState> PhysicsScene::CreateCollider(Collider* owner, con
 }
 
 void PhysicsScene::SetShape(ColliderState& collider, const ShapeDesc& desc, bool isTrigger) {
-    const bool wasInWorld = collider.inWorld;
-    BodyState* body = collider.body;
-    const btTransform pose = collider.pose;
     RemoveCollider(collider);
     if (collider.isTrigger != isTrigger) collider.object.reset();
     collider.isTrigger = isTrigger;
     BuildShape(collider, desc);
     if (collider.object) collider.object->setCollisionShape(collider.shape.get());
-    if (wasInWorld) AddCollider(collider, body, pose);
 }
 
 void PhysicsScene::Validate(const ShapeDesc& desc) {

@@ -132,7 +132,7 @@ public:
 
     std::unique_ptr<ColliderState> CreateCollider(Collider* owner, const ShapeDesc& desc, bool isTrigger,
                                                   int layer);
-    // Replaces the shape (and trigger kind); a collider in the world is re-added, so its pairs exit.
+    // Replaces the shape (and trigger kind); a collider in the world leaves it (its pairs exit).
     void SetShape(ColliderState& collider, const ShapeDesc& desc, bool isTrigger);
     // Throws for a shape that cannot be built.
     static void Validate(const ShapeDesc& desc);
