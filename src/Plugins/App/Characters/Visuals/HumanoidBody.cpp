@@ -7,6 +7,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Plugins/App/Characters/Visuals/Appearance.h"
 #include "Plugins/App/Characters/Visuals/AppearanceConfig.h"
+#include "Plugins/App/Characters/Visuals/AppearanceSelector.h"
 #include "Plugins/App/Characters/Visuals/BodyVariant.h"
 #include "Plugins/App/Characters/Visuals/FootstepEvent.h"
 
@@ -157,6 +158,7 @@ engine::GameObject& BuildHumanoidBody(engine::World& world, engine::Transform* p
     auto& animator = body.AddComponent<engine::Animator>(&HumanoidController(role));
     animator.RebindBones();
     body.AddComponent<FootstepEvent>();
+    body.AddComponent<AppearanceSelector>();
     bool first = true;
     for (const AppearanceConfig* appearance : appearances) {
         BuildBodyVariant(world, animator, *appearance, first);

@@ -16,8 +16,8 @@ namespace game {
 class AppearanceConfig;
 
 // The animated body of a person: an object with the humanoid skeleton, an animator playing the
-// role's controller and a footstep notice, and one body variant per appearance (the first shown,
-// the others inactive), each marked with its Appearance.
+// role's controller, a footstep notice and an appearance selector, and one body variant per
+// appearance (the first shown, the others inactive), each marked with its Appearance.
 engine::GameObject& BuildHumanoidBody(engine::World& world, engine::Transform* parent, HumanoidRole role,
                                       std::span<const AppearanceConfig* const> appearances);
 
