@@ -22,6 +22,7 @@
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
+#include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -134,7 +135,9 @@ int main(int argc, char** argv) {
             world.FindObjectsOfType(bodies);
             return static_cast<long long>(bodies.size());
         });
-        overlay.AddSection("Scene", [&world] { engine::DrawSceneTree(world); });
+        engine::Handle<engine::GameObject> selected;
+        overlay.AddSection("Scene", [&world, &selected] { engine::DrawSceneTree(world, selected); });
+        overlay.AddSection("State machines", [&selected] { game::DrawStateMachines(selected.Get()); });
         overlay.SetVisible(showOverlay);
         engine::SdlInput devices(input.GetInput());
         devices.SetScreenSize(window.Width(), window.Height());

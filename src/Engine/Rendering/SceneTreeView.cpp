@@ -15,11 +15,15 @@
 namespace engine {
 namespace {
 
-void DrawObject(GameObject& object) {
+void DrawObject(GameObject& object, Handle<GameObject>& selection) {
     const ImVec4 colour = object.ActiveInHierarchy() ? ImVec4(1, 1, 1, 1) : ImVec4(0.55f, 0.55f, 0.55f, 1);
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
-    const bool open = ImGui::TreeNode(&object, "%s  (layer %d)", object.Name().c_str(), object.Layer());
+    const ImGuiTreeNodeFlags flags =
+        ImGuiTreeNodeFlags_OpenOnArrow | (selection.Get() == &object ? ImGuiTreeNodeFlags_Selected : 0);
+    const bool open =
+        ImGui::TreeNodeEx(&object, flags, "%s  (layer %d)", object.Name().c_str(), object.Layer());
     ImGui::PopStyleColor();
+    if (ImGui::IsItemClicked()) selection = &object;
     if (!open) return;
     std::vector<Component*> components;
     object.GetComponents(components);
@@ -30,20 +34,20 @@ void DrawObject(GameObject& object) {
     }
     const Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
-        DrawObject(transform.GetChild(i).GetGameObject());
+        DrawObject(transform.GetChild(i).GetGameObject(), selection);
     ImGui::TreePop();
 }
 
 }  // namespace
 
-void DrawSceneTree(World& world) {
+void DrawSceneTree(World& world, Handle<GameObject>& selection) {
     ImGui::Text("Objects %zu", world.ObjectCount());
     Scene& scene = world.Scenes().ActiveScene();
     std::vector<GameObject*> roots;
     scene.GetRootGameObjects(roots);
     if (ImGui::TreeNodeEx(&scene, ImGuiTreeNodeFlags_DefaultOpen, "Scene %s (%zu roots)",
                           scene.Name().c_str(), roots.size())) {
-        for (GameObject* root : roots) DrawObject(*root);
+        for (GameObject* root : roots) DrawObject(*root, selection);
         ImGui::TreePop();
     }
 }
