@@ -1,0 +1,134 @@
+#include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+
+#include "Plugins/App/Weapons/AbortReloadWhenStunned.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/Conditions/WeaponUseCondition_NotStunned.h"
+#include "Plugins/App/Weapons/ConstantWeaponLevelProvider.h"
+#include "Plugins/App/Weapons/Fists.h"
+#include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/GunConfig.h"
+#include "Plugins/App/Weapons/MeleeAttackTrigger.h"
+#include "Plugins/App/Weapons/Rpg.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/Shotgun.h"
+#include "Plugins/App/Weapons/WeaponAutoSwitch.h"
+#include "Plugins/App/Weapons/WeaponHandle.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Content/AssetRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Physics/Collider.h"
+
+namespace game {
+
+namespace {
+
+// Where the right hand holds a gun on a person without a skeleton: shoulder height, to the right
+// and in front of the capsule, so the muzzle is outside the person's own body.
+constexpr glm::vec3 kRightSideGrip{0.32f, 1.3f, 0.3f};
+
+struct GunModel {
+    const char* name;
+    // The barrel's length decides where the muzzle sits.
+    float length;
+};
+
+constexpr GunModel kPistolModel{"Pistol", 0.25f};
+constexpr GunModel kRifleModel{"Rifle", 0.95f};
+constexpr GunModel kMachineGunModel{"MachineGun", 0.8f};
+constexpr GunModel kShotgunModel{"Shotgun", 0.75f};
+constexpr GunModel kRocketLauncherModel{"RocketLauncher", 1.0f};
+
+engine::Transform& WeaponRootFor(engine::GameObject& person) {
+    engine::World& world = person.GetWorld();
+    if (auto* animator = person.GetComponentInChildren<engine::Animator>(true)) {
+        if (engine::Transform* hand = animator->GetBoneTransform(engine::HumanBone::RightHand)) {
+            return world.CreateGameObject(WeaponLoadout::kWeaponRootName, hand).GetTransform();
+        }
+    }
+    engine::GameObject& root = world.CreateGameObject(WeaponLoadout::kWeaponRootName, &person.GetTransform());
+    root.GetTransform().SetLocalPosition(kRightSideGrip);
+    return root.GetTransform();
+}
+
+// The gun's object with its grips and muzzle; the gun component goes on the returned object.
+engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, engine::Transform*& muzzle) {
+    engine::World& world = root.GetWorld();
+    engine::GameObject& gun = world.CreateGameObject(model.name, &root);
+    world.CreateGameObject("RightGrip", &gun.GetTransform()).AddComponent<WeaponHandle>(Hand::Right);
+    if (model.length > 0.5f) {
+        engine::GameObject& left = world.CreateGameObject("LeftGrip", &gun.GetTransform());
+        left.GetTransform().SetLocalPosition({0.0f, 0.0f, model.length * 0.5f});
+        left.AddComponent<WeaponHandle>(Hand::Left);
+    }
+    engine::GameObject& muzzleObject = world.CreateGameObject(WeaponLoadout::kMuzzleName, &gun.GetTransform());
+    muzzleObject.GetTransform().SetLocalPosition({0.0f, 0.05f, model.length});
+    muzzle = &muzzleObject.GetTransform();
+    return gun;
+}
+
+void AddHandTrigger(engine::GameObject& fistsObject, Fists& fists, Hand hand) {
+    engine::World& world = fistsObject.GetWorld();
+    const bool right = hand == Hand::Right;
+    engine::GameObject& trigger = world.CreateGameObject(right ? "RightHandTrigger" : "LeftHandTrigger",
+                                                         &fistsObject.GetTransform());
+    // In front of the shoulders, relative to the grip at the right side.
+    trigger.GetTransform().SetLocalPosition({right ? -0.02f : -0.62f, 0.0f, 0.35f});
+    auto& sphere = trigger.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(0.3f);
+    sphere.SetIsTrigger(true);
+    trigger.AddComponent<MeleeAttackTrigger>(&fists, hand);
+}
+
+}  // namespace
+
+WeaponKinds WeaponKinds::Load(const engine::AssetRegistry& registry) {
+    WeaponKinds kinds;
+    kinds.fists = &WeaponContent::Get(registry, "fists");
+    kinds.pistol = registry.Get<GunConfig>("pistol").get();
+    kinds.rifle = registry.Get<GunConfig>("rifle").get();
+    kinds.machineGun = registry.Get<GunConfig>("machine_gun").get();
+    kinds.shotgun = registry.Get<GunConfig>("shotgun").get();
+    kinds.rocketLauncher = registry.Get<GunConfig>("rocket_launcher").get();
+    return kinds;
+}
+
+CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoadoutSettings& settings) {
+    const WeaponKinds& kinds = settings.kinds;
+    engine::World& world = person.GetWorld();
+    engine::Transform& root = WeaponRootFor(person);
+    root.GetGameObject().AddComponent<WeaponUseCondition_NotStunned>();
+
+    engine::GameObject& fistsObject = world.CreateGameObject("Fists", &root);
+    auto& fists = fistsObject.AddComponent<Fists>(
+        Fists::Settings{.config = kinds.fists, .damageWindow = {0.2f, 0.7f}, .useDelay = 0.3f});
+    AddHandTrigger(fistsObject, fists, Hand::Right);
+    AddHandTrigger(fistsObject, fists, Hand::Left);
+
+    const auto gunSettings = [&](const GunConfig* config, engine::Transform* muzzle) {
+        return Gun::Settings{.config = config, .shootFrom = muzzle, .castMask = settings.castMask};
+    };
+    engine::Transform* muzzle = nullptr;
+    if (kinds.pistol) GunObject(root, kPistolModel, muzzle).AddComponent<Gun>(gunSettings(kinds.pistol, muzzle));
+    if (kinds.rifle) GunObject(root, kRifleModel, muzzle).AddComponent<Gun>(gunSettings(kinds.rifle, muzzle));
+    if (kinds.machineGun)
+        GunObject(root, kMachineGunModel, muzzle).AddComponent<Gun>(gunSettings(kinds.machineGun, muzzle));
+    if (kinds.shotgun) {
+        GunObject(root, kShotgunModel, muzzle)
+            .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), 8, 0.06f);
+    }
+    if (kinds.rocketLauncher && settings.rockets) {
+        GunObject(root, kRocketLauncherModel, muzzle)
+            .AddComponent<Rpg>(gunSettings(kinds.rocketLauncher, muzzle), settings.rockets);
+    }
+
+    person.AddComponent<ConstantWeaponLevelProvider>(settings.level);
+    auto& arsenal = person.AddComponent<CharacterArsenal>(&root, settings.defaultProjectiles);
+    person.AddComponent<WeaponAutoSwitch>(settings.autoSwitchDelay);
+    person.AddComponent<AbortReloadWhenStunned>();
+    return arsenal;
+}
+
+}  // namespace game
