@@ -6,6 +6,7 @@
 #include "Plugins/App/Weapons/Fists.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"

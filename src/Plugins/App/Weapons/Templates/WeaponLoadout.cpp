@@ -117,7 +117,7 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
         GunObject(root, kMachineGunModel, muzzle).AddComponent<Gun>(gunSettings(kinds.machineGun, muzzle));
     if (kinds.shotgun) {
         GunObject(root, kShotgunModel, muzzle)
-            .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), 8, 0.06f);
+            .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), settings.shotgunPellets, settings.shotgunSpread);
     }
     if (kinds.rocketLauncher && settings.rockets) {
         GunObject(root, kRocketLauncherModel, muzzle)

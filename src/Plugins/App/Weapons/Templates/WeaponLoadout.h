@@ -42,6 +42,8 @@ struct WeaponLoadoutSettings {
     // Hands out rockets; without it the character carries no launcher.
     factories::Factory<Bullet>* rockets = nullptr;
     float autoSwitchDelay = 0.25f;
+    int shotgunPellets = 8;
+    float shotgunSpread = 0.06f;
 };
 
 // Arms a person being built by a template: a weapon root at the right hand (the humanoid's hand
@@ -52,8 +54,13 @@ class WeaponLoadout {
 public:
     static constexpr const char* kWeaponRootName = "Weapons";
     static constexpr const char* kMuzzleName = "Muzzle";
-    // Weapon order in the arsenal.
-    enum Slot : int { Fists = 0, Pistol = 1, Rifle = 2, MachineGun = 3, Shotgun = 4, RocketLauncher = 5 };
+    // Weapon order in the arsenal, every kind set.
+    static constexpr int kFistsIndex = 0;
+    static constexpr int kPistolIndex = 1;
+    static constexpr int kRifleIndex = 2;
+    static constexpr int kMachineGunIndex = 3;
+    static constexpr int kShotgunIndex = 4;
+    static constexpr int kRocketLauncherIndex = 5;
 
     static CharacterArsenal& Arm(engine::GameObject& person, const WeaponLoadoutSettings& settings);
 };
