@@ -97,6 +97,8 @@ protected:
             engine::GameObject& person = Person(name, position, team, stun);
             game::WeaponLoadoutSettings settings{.kinds = kinds, .defaultProjectiles = std::move(projectiles)};
             settings.rockets = rockets;
+            settings.shotgunPellets = shotgunPellets;
+            settings.shotgunSpread = shotgunSpread;
             arsenal = &game::WeaponLoadout::Arm(person, settings);
             return person;
         });
@@ -141,6 +143,8 @@ protected:
     game::WeaponKinds kinds;
     game::factories::Factory<game::Bullet>* rockets = nullptr;
     game::factories::Pool<game::Bullet>* rocketPool = nullptr;
+    int shotgunPellets = 8;
+    float shotgunSpread = 0.06f;
 };
 
 }  // namespace weapons_test
