@@ -98,6 +98,8 @@ protected:
             game::WeaponLoadoutSettings settings{.kinds = kinds, .defaultProjectiles = std::move(projectiles)};
             settings.rockets = rockets;
             settings.shotgunPellets = shotgunPellets;
+            settings.fistsDamageWindow = fistsDamageWindow;
+            settings.fistsUseDelay = 0.5f;
             settings.shotgunSpread = shotgunSpread;
             arsenal = &game::WeaponLoadout::Arm(person, settings);
             return person;
@@ -116,9 +118,12 @@ protected:
             projectile.Radius = radius;
             return rocket;
         });
-        auto& pool = world.CreateGameObject("Rockets").AddComponent<game::factories::Pool<game::Bullet>>();
+        engine::GameObject& holder = world.CreateGameObject("Rockets");
+        holder.SetActive(false);  // set up before it makes its rockets
+        auto& pool = holder.AddComponent<game::factories::Pool<game::Bullet>>();
         pool.SetTemplate("Rocket");
         pool.SetInitialCapacity(2);
+        holder.SetActive(true);
         rocketPool = &pool;
         rockets = &pool;
     }
@@ -144,6 +149,7 @@ protected:
     game::factories::Factory<game::Bullet>* rockets = nullptr;
     game::factories::Pool<game::Bullet>* rocketPool = nullptr;
     int shotgunPellets = 8;
+    glm::vec2 fistsDamageWindow{0.25f, 0.75f};
     float shotgunSpread = 0.06f;
 };
 

@@ -103,7 +103,8 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
 
     engine::GameObject& fistsObject = world.CreateGameObject("Fists", &root);
     auto& fists = fistsObject.AddComponent<Fists>(
-        Fists::Settings{.config = kinds.fists, .damageWindow = {0.2f, 0.7f}, .useDelay = 0.3f});
+        Fists::Settings{
+            .config = kinds.fists, .damageWindow = settings.fistsDamageWindow, .useDelay = settings.fistsUseDelay});
     AddHandTrigger(fistsObject, fists, Hand::Right);
     AddHandTrigger(fistsObject, fists, Hand::Left);
 

@@ -5,6 +5,8 @@
 
 #include "Engine/Physics/Physics.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct WeaponLoadoutSettings {
     // Hands out rockets; without it the character carries no launcher.
     factories::Factory<Bullet>* rockets = nullptr;
     float autoSwitchDelay = 0.25f;
+    glm::vec2 fistsDamageWindow{0.2f, 0.7f};
+    float fistsUseDelay = 0.3f;
     int shotgunPellets = 8;
     float shotgunSpread = 0.06f;
 };
