@@ -22,7 +22,8 @@ using ::testing::IsEmpty;
 // A weapon that writes its equip hooks into a shared log.
 class ProbeWeapon final : public game::Weapon {
 public:
-    ProbeWeapon(const game::WeaponConfig* config, std::vector<std::string>* log) : _config(config), _log(log) {}
+    ProbeWeapon(const game::WeaponConfig* config, std::vector<std::string>* log)
+        : _config(config), _log(log) {}
     const game::WeaponConfig& Config() const override { return *_config; }
     int TotalProjectilesCount() const override { return 0; }
     game::ITarget* Owner() const override { return nullptr; }
@@ -54,13 +55,15 @@ protected:
             arsenal = &person.AddComponent<game::CharacterArsenal>(&root.GetTransform(), defaults);
             return person;
         });
-        arsenal->EquippedWeaponUpdated().Subscribe([this](game::CharacterArsenal&) { log.push_back("updated"); });
+        arsenal->EquippedWeaponUpdated().Subscribe(
+            [this](game::CharacterArsenal&) { log.push_back("updated"); });
         return *arsenal;
     }
 
     std::vector<bool> ActiveWeapons() const {
         std::vector<bool> active;
-        for (game::Weapon* weapon : arsenal->Weapons()) active.push_back(weapon->GetGameObject().ActiveSelf());
+        for (game::Weapon* weapon : arsenal->Weapons())
+            active.push_back(weapon->GetGameObject().ActiveSelf());
         return active;
     }
 
@@ -102,13 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ArsenalEquip,
     ::testing::Values(
         EquipCase{"SameIndexDoesNothing", {0, 1, 2, 3}, 1, 1, false, 1, {}},
-        EquipCase{"UnownedKindIsSkipped", {0, 1, 3}, 0, 2, false, 3, {"unequipped w0", "equipped w3", "updated"}},
-        EquipCase{"SearchWrapsToTheStart", {0, 1}, 1, 2, false, 0, {"unequipped w1", "equipped w0", "updated"}},
-        EquipCase{"BackToThePreviousStillRunsTheHooks", {1}, 1, 2, false, 1,
+        EquipCase{
+            "UnownedKindIsSkipped", {0, 1, 3}, 0, 2, false, 3, {"unequipped w0", "equipped w3", "updated"}},
+        EquipCase{
+            "SearchWrapsToTheStart", {0, 1}, 1, 2, false, 0, {"unequipped w1", "equipped w0", "updated"}},
+        EquipCase{"BackToThePreviousStillRunsTheHooks",
+                  {1},
+                  1,
+                  2,
+                  false,
+                  1,
                   {"unequipped w1", "equipped w1", "updated"}},
-        EquipCase{"NothingOwnedTakesTheIndexAsGiven", {}, 0, 2, false, 2, {"unequipped w0", "equipped w2", "updated"}},
+        EquipCase{"NothingOwnedTakesTheIndexAsGiven",
+                  {},
+                  0,
+                  2,
+                  false,
+                  2,
+                  {"unequipped w0", "equipped w2", "updated"}},
         EquipCase{"DeadCharacterIgnoresAGun", {0, 1, 2, 3}, 0, 2, true, 0, {}},
-        EquipCase{"DeadCharacterCanBeDisarmed", {0, 1, 2, 3}, 2, 0, true, 0,
+        EquipCase{"DeadCharacterCanBeDisarmed",
+                  {0, 1, 2, 3},
+                  2,
+                  0,
+                  true,
+                  0,
                   {"unequipped w2", "equipped w0", "updated"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -132,7 +153,9 @@ TEST_F(ArsenalTest, IndexOutsideTheWeaponsNamesValueAndChangesNothing) {
 TEST_F(ArsenalTest, CreationSortsBySiblingPositionAndShowsOnlyTheFirst) {
     Build({0, 1, 2, 3});
     ASSERT_EQ(arsenal->WeaponsCount(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(&arsenal->Weapons()[static_cast<std::size_t>(i)]->Config(), &kindsById[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(&arsenal->Weapons()[static_cast<std::size_t>(i)]->Config(),
+                  &kindsById[static_cast<std::size_t>(i)]);
     EXPECT_EQ(ActiveWeapons(), (std::vector<bool>{true, false, false, false}));
     for (game::Weapon* weapon : arsenal->Weapons()) EXPECT_TRUE(weapon->Initialized());
 }
@@ -175,7 +198,9 @@ protected:
     ReserveTest() {
         arsenal = &ArmedPerson("Shooter", {0, 0, 0}, game::Team::Ally, {{&fists, 0}, {&pistol, 8}});
         arsenal->ProjectileCountChanged().Subscribe(
-            [this](game::CharacterArsenal&, const game::WeaponConfig& kind) { changed.push_back(kind.Id()); });
+            [this](game::CharacterArsenal&, const game::WeaponConfig& kind) {
+                changed.push_back(kind.Id());
+            });
     }
 
     game::CharacterArsenal* arsenal = nullptr;

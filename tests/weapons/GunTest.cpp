@@ -18,7 +18,8 @@ using ::testing::IsEmpty;
 // An ally facing +Z with a pistol (damage 10, range 20, clip 5) out, everything it does logged.
 class GunTest : public WeaponsTest {
 protected:
-    game::Gun& Shooter(std::vector<game::ProjectileCount> projectiles, int index = WeaponLoadout::kPistolIndex) {
+    game::Gun& Shooter(std::vector<game::ProjectileCount> projectiles,
+                       int index = WeaponLoadout::kPistolIndex) {
         arsenal = &ArmedPerson("Shooter", {0, 0, 0}, game::Team::Ally, std::move(projectiles), &stun);
         arsenal->SetEquippedWeaponIndex(index);
         game::Gun& gun = WeaponAt<game::Gun>(*arsenal, index);
@@ -31,14 +32,18 @@ protected:
             log.push_back("shot");
             lastOrigin = origin;
         });
-        gun.Hit().Subscribe([this](game::Gun&, const engine::RaycastHit& hit) { log.push_back("hit " + hit.collider->Name()); });
-        gun.Missed().Subscribe([this](game::Gun&, const glm::vec3&, const glm::vec3&) { log.push_back("missed"); });
+        gun.Hit().Subscribe([this](game::Gun&, const engine::RaycastHit& hit) {
+            log.push_back("hit " + hit.collider->Name());
+        });
+        gun.Missed().Subscribe(
+            [this](game::Gun&, const glm::vec3&, const glm::vec3&) { log.push_back("missed"); });
         gun.Used().Subscribe([this](game::Weapon&) { log.push_back("used"); });
     }
 
     game::Character& Target(const std::string& name, float surfaceDistance, game::Team team) {
         // The swept sphere (0.25) touches the capsule (0.3) after surfaceDistance.
-        const glm::vec3 muzzle = WeaponAt<game::Gun>(*arsenal, WeaponLoadout::kPistolIndex).ShootFromPosition();
+        const glm::vec3 muzzle =
+            WeaponAt<game::Gun>(*arsenal, WeaponLoadout::kPistolIndex).ShootFromPosition();
         engine::GameObject& target = Person(name, {muzzle.x, 0.0f, muzzle.z + surfaceDistance + 0.55f}, team);
         auto& character = *target.GetComponent<game::Character>();
         character.WasHit().Subscribe([this](game::IHittable&, const game::DangerArgs& args) {
@@ -90,13 +95,14 @@ TEST_P(GunShot, RaisesShotThenHitThenDamageOrMissed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GunShot,
-    ::testing::Values(ShotCase{"WallAbsorbsTheShot", "wall", 5.0f, {"shot", "hit Wall", "missed", "used"}},
-                      ShotCase{"AllyTakesNoDamage", "ally", 5.0f, {"shot", "hit Friend", "missed", "used"}},
-                      ShotCase{"EnemyInRangeTakesFullDamage", "enemy", 19.5f, {"shot", "hit Enemy", "damage 10", "used"}},
-                      ShotCase{"EnemyPastRangeTakesHalf", "enemy", 20.5f, {"shot", "hit Enemy", "damage 5", "used"}},
-                      ShotCase{"EnemyFarPastRangeTakesHalf", "enemy", 90.0f, {"shot", "hit Enemy", "damage 5", "used"}},
-                      ShotCase{"EnemyBeyondTheCastIsMissed", "enemy", 101.0f, {"shot", "missed", "used"}},
-                      ShotCase{"NothingThere", "", 0.0f, {"shot", "missed", "used"}}),
+    ::testing::Values(
+        ShotCase{"WallAbsorbsTheShot", "wall", 5.0f, {"shot", "hit Wall", "missed", "used"}},
+        ShotCase{"AllyTakesNoDamage", "ally", 5.0f, {"shot", "hit Friend", "missed", "used"}},
+        ShotCase{"EnemyInRangeTakesFullDamage", "enemy", 19.5f, {"shot", "hit Enemy", "damage 10", "used"}},
+        ShotCase{"EnemyPastRangeTakesHalf", "enemy", 20.5f, {"shot", "hit Enemy", "damage 5", "used"}},
+        ShotCase{"EnemyFarPastRangeTakesHalf", "enemy", 90.0f, {"shot", "hit Enemy", "damage 5", "used"}},
+        ShotCase{"EnemyBeyondTheCastIsMissed", "enemy", 101.0f, {"shot", "missed", "used"}},
+        ShotCase{"NothingThere", "", 0.0f, {"shot", "missed", "used"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunTest, CooldownKeepsTheGunBusyInclusively) {
@@ -121,7 +127,7 @@ TEST_F(GunTest, EmptyClipWithoutReserveRefusesQuietly) {
     gun.Use();
 
     EXPECT_THAT(log, IsEmpty());  // no shot, no use
-    EXPECT_FALSE(gun.IsBusy());  // neither a reload nor a new cooldown
+    EXPECT_FALSE(gun.IsBusy());   // neither a reload nor a new cooldown
     float remaining = -1.0f;
     EXPECT_FALSE(gun.TryGetRemainingReloadTime(remaining));
     EXPECT_EQ(remaining, 0.0f);
@@ -133,7 +139,9 @@ TEST_F(GunTest, EmptyClipReloadsFromTheReserve) {
     arsenal->SetProjectilesCount(pistol, 3, false);
     std::vector<int> reserves;
     arsenal->ProjectileCountChanged().Subscribe(
-        [&](game::CharacterArsenal& a, const game::WeaponConfig& kind) { reserves.push_back(a.GetProjectilesCount(kind)); });
+        [&](game::CharacterArsenal& a, const game::WeaponConfig& kind) {
+            reserves.push_back(a.GetProjectilesCount(kind));
+        });
     Frames(5);
     log.clear();
 
@@ -183,7 +191,8 @@ TEST_F(GunTest, EquippingAnEmptyGunReloadsAndUnequippingCancels) {
 }
 
 TEST_F(GunTest, GunDrawnAndFiredInOneFrameFiresFromTheHand) {
-    arsenal = &ArmedPerson("Shooter", {0, 0, 0}, game::Team::Ally, {{&fists, 0}, {&pistol, 20}, {&rifle, 20}});
+    arsenal =
+        &ArmedPerson("Shooter", {0, 0, 0}, game::Team::Ally, {{&fists, 0}, {&pistol, 20}, {&rifle, 20}});
     Frames(1);
     arsenal->GetTransform().SetPosition({40.0f, 0.0f, 0.0f});
     game::Gun& rifleGun = WeaponAt<game::Gun>(*arsenal, WeaponLoadout::kRifleIndex);
@@ -258,7 +267,8 @@ TEST_F(GunTest, ShotgunPelletsShareTheDamage) {
 TEST_F(GunTest, ShotgunSpreadScattersPellets) {
     game::Gun& gun = Shooter({{&fists, 0}, {&shotgun, 10}}, WeaponLoadout::kShotgunIndex);
     std::vector<glm::vec3> directions;
-    gun.Shot().Subscribe([&](game::Gun&, const glm::vec3&, const glm::vec3& direction) { directions.push_back(direction); });
+    gun.Shot().Subscribe(
+        [&](game::Gun&, const glm::vec3&, const glm::vec3& direction) { directions.push_back(direction); });
 
     gun.Use();
 

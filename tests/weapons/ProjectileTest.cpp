@@ -59,7 +59,7 @@ TEST_F(ExplosionTest, DamageFallsOffWithDistanceOncePerCollider) {
     Rocket({0, 0, 0}).Destroy();
 
     EXPECT_THAT(log, ::testing::UnorderedElementsAre("Near 75", "Half 50", "Edge 0", "Twice 25", "Twice 25",
-                                                    "exploded", "pre-destroyed"));
+                                                     "exploded", "pre-destroyed"));
     EXPECT_EQ(log.back(), "pre-destroyed");
     EXPECT_EQ(log[log.size() - 2], "exploded");
 }
@@ -98,7 +98,8 @@ TEST_F(ExplosionTest, DamageComesBeforeThePushAndThePushBeforeExploded) {
     Frames(1);  // the crate joins the simulation
     float speedWhenHit = -1.0f;
     glm::vec3 velocityWhenExploded{0.0f};
-    character.WasHit().Subscribe([&](game::IHittable&, const game::DangerArgs&) { speedWhenHit = glm::length(body.Velocity()); });
+    character.WasHit().Subscribe(
+        [&](game::IHittable&, const game::DangerArgs&) { speedWhenHit = glm::length(body.Velocity()); });
     game::ExplosiveProjectile& rocket = Rocket({0, 0, 0});
     rocket.Exploded().Subscribe([&](game::Bullet&) { velocityWhenExploded = body.Velocity(); });
 
@@ -132,7 +133,9 @@ TEST_F(ExplosionTest, TwoCollisionsInOneStepExplodeOnce) {
     EXPECT_EQ(collisions, 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "exploded"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "pre-destroyed"), 1);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Bystander", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.rfind("Bystander", 0) == 0; }),
+              1);
     EXPECT_FALSE(rocketObject.IsAlive());
 }
 

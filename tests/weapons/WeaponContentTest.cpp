@@ -28,7 +28,8 @@ TEST_F(WeaponContentTest, KindsKeepTheirIds) {
     EXPECT_THAT(registry.Ids<game::GunConfig>(),
                 ::testing::ElementsAre("machine_gun", "pistol", "rifle", "rocket_launcher", "shotgun"));
     EXPECT_THAT(registry.Ids<game::WeaponConfig>(), ::testing::ElementsAre("fists"));
-    for (const std::string& id : registry.Ids<game::GunConfig>()) EXPECT_EQ(registry.Get<game::GunConfig>(id)->Id(), id);
+    for (const std::string& id : registry.Ids<game::GunConfig>())
+        EXPECT_EQ(registry.Get<game::GunConfig>(id)->Id(), id);
     EXPECT_EQ(&game::WeaponContent::Get(registry, "fists"), kinds.fists);
     EXPECT_THROW(game::WeaponContent::Get(registry, "bazooka"), engine::ArgumentException);
 }

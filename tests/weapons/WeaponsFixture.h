@@ -36,8 +36,8 @@ public:
     void Initialize() override { stunned = false; }
 };
 
-inline game::GunConfig MakeGun(const std::string& id, float damage, float cooldown, float maxDistance, int clip,
-                               int maxAmmo, float reload) {
+inline game::GunConfig MakeGun(const std::string& id, float damage, float cooldown, float maxDistance,
+                               int clip, int maxAmmo, float reload) {
     game::GunConfig config;
     config.SetId(id);
     config.SetDamage({damage});
@@ -91,11 +91,13 @@ protected:
 
     // A person carrying every kind, built like a template so the arsenal sees all weapons at once.
     game::CharacterArsenal& ArmedPerson(const std::string& name, const glm::vec3& position, game::Team team,
-                                        std::vector<game::ProjectileCount> projectiles, ManualStun** stun = nullptr) {
+                                        std::vector<game::ProjectileCount> projectiles,
+                                        ManualStun** stun = nullptr) {
         game::CharacterArsenal* arsenal = nullptr;
         world.Instantiate([&](engine::World&) -> engine::GameObject& {
             engine::GameObject& person = Person(name, position, team, stun);
-            game::WeaponLoadoutSettings settings{.kinds = kinds, .defaultProjectiles = std::move(projectiles)};
+            game::WeaponLoadoutSettings settings{.kinds = kinds,
+                                                 .defaultProjectiles = std::move(projectiles)};
             settings.rockets = rockets;
             settings.shotgunPellets = shotgunPellets;
             settings.fistsDamageWindow = fistsDamageWindow;

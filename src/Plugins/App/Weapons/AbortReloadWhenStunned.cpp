@@ -17,7 +17,9 @@ void AbortReloadWhenStunned::Awake() {
     Refresh();
 }
 
-void AbortReloadWhenStunned::OnDestroy() { _arsenal->EquippedWeaponUpdated().Unsubscribe(_onEquipped); }
+void AbortReloadWhenStunned::OnDestroy() {
+    _arsenal->EquippedWeaponUpdated().Unsubscribe(_onEquipped);
+}
 
 void AbortReloadWhenStunned::Update() {
     Gun* gun = EquippedGun();
@@ -30,6 +32,8 @@ Gun* AbortReloadWhenStunned::EquippedGun() const {
     return _arsenal->TryGetEquippedWeapon(equipped) ? dynamic_cast<Gun*>(equipped) : nullptr;
 }
 
-void AbortReloadWhenStunned::Refresh() { SetEnabled(EquippedGun() != nullptr); }
+void AbortReloadWhenStunned::Refresh() {
+    SetEnabled(EquippedGun() != nullptr);
+}
 
 }  // namespace game

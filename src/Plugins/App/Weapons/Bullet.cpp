@@ -10,7 +10,9 @@
 
 namespace game {
 
-void Bullet::Awake() { ValidationExtensions::Require(this, _rigidbody); }
+void Bullet::Awake() {
+    ValidationExtensions::Require(this, _rigidbody);
+}
 
 void Bullet::StartMovingAlong(const glm::vec3& velocity) {
     _rigidbody->SetVelocity(velocity);

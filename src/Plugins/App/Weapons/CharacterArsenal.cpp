@@ -17,7 +17,8 @@
 
 namespace game {
 
-CharacterArsenal::CharacterArsenal(engine::Transform* weaponRoot, std::vector<ProjectileCount> defaultProjectiles)
+CharacterArsenal::CharacterArsenal(engine::Transform* weaponRoot,
+                                   std::vector<ProjectileCount> defaultProjectiles)
     : _weaponRoot(weaponRoot), _defaultProjectiles(std::move(defaultProjectiles)) {
     if (_weaponRoot == nullptr) throw engine::ArgumentNullException("weaponRoot");
 }
@@ -49,7 +50,8 @@ void CharacterArsenal::Initialize() {
     _projectiles.clear();
     for (const ProjectileCount& projectile : _defaultProjectiles) {
         _ownedWeapons.insert(projectile.Type);
-        _projectiles[projectile.Type] = std::clamp(projectile.Count, 0, std::max(0, GetMaxAmmo(projectile.Type)));
+        _projectiles[projectile.Type] =
+            std::clamp(projectile.Count, 0, std::max(0, GetMaxAmmo(projectile.Type)));
     }
     ShowOnly(0);
 }
@@ -82,9 +84,13 @@ bool CharacterArsenal::TryGetEquippedWeapon(Weapon*& equippedWeapon) const {
     return inRange;
 }
 
-bool CharacterArsenal::OwnsWeapon(const WeaponConfig& weapon) const { return _ownedWeapons.count(&weapon) != 0; }
+bool CharacterArsenal::OwnsWeapon(const WeaponConfig& weapon) const {
+    return _ownedWeapons.count(&weapon) != 0;
+}
 
-void CharacterArsenal::AddOwnedWeapon(const WeaponConfig& weapon) { _ownedWeapons.insert(&weapon); }
+void CharacterArsenal::AddOwnedWeapon(const WeaponConfig& weapon) {
+    _ownedWeapons.insert(&weapon);
+}
 
 void CharacterArsenal::RemoveOwnedWeapon(const WeaponConfig& weapon) {
     Weapon* equipped = nullptr;
@@ -106,10 +112,12 @@ int CharacterArsenal::GetProjectilesCount(const WeaponConfig& weaponType) const 
 
 void CharacterArsenal::SetProjectilesCount(const WeaponConfig& weaponType, int count, bool allowHighThanMax) {
     if (count < 0)
-        throw engine::ArgumentOutOfRangeException("count", "Count cannot be negative.", std::to_string(count));
+        throw engine::ArgumentOutOfRangeException("count", "Count cannot be negative.",
+                                                  std::to_string(count));
     const bool raises = count > GetProjectilesCount(weaponType);
     if (!allowHighThanMax && raises && count > GetMaxAmmo(&weaponType))
-        throw engine::ArgumentOutOfRangeException("count", "Count cannot be above max.", std::to_string(count));
+        throw engine::ArgumentOutOfRangeException("count", "Count cannot be above max.",
+                                                  std::to_string(count));
     _projectiles[&weaponType] = count;
     _projectileCountChanged.Raise(*this, weaponType);
 }
@@ -136,7 +144,8 @@ void CharacterArsenal::ShowOnly(int index) {
     for (std::size_t i = 0; i < _weapons.size(); ++i) {
         if (static_cast<int>(i) != index) _weapons[i]->GetGameObject().SetActive(false);
     }
-    if (index >= 0 && index < WeaponsCount()) _weapons[static_cast<std::size_t>(index)]->GetGameObject().SetActive(true);
+    if (index >= 0 && index < WeaponsCount())
+        _weapons[static_cast<std::size_t>(index)]->GetGameObject().SetActive(true);
 }
 
 }  // namespace game

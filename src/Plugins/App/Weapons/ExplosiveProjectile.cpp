@@ -16,15 +16,21 @@
 
 namespace game {
 
-void ExplosiveProjectile::OnCollisionEnter(const engine::Collision&) { Destroy(); }
+void ExplosiveProjectile::OnCollisionEnter(const engine::Collision&) {
+    Destroy();
+}
 
-void ExplosiveProjectile::OnDestroying() { Explode(); }
+void ExplosiveProjectile::OnDestroying() {
+    Explode();
+}
 
 void ExplosiveProjectile::Explode() {
     if (_physics == nullptr) _physics = engine::PhysicsWorld::Find(GetWorld());
-    if (_physics == nullptr) throw engine::InvalidOperationException("A projectile needs its world's physics to explode.");
+    if (_physics == nullptr)
+        throw engine::InvalidOperationException("A projectile needs its world's physics to explode.");
     const glm::vec3 center = GetTransform().Position();
-    const auto count = static_cast<std::size_t>(_physics->OverlapSphere(center, Radius, _overlappedColliders));
+    const auto count =
+        static_cast<std::size_t>(_physics->OverlapSphere(center, Radius, _overlappedColliders));
     const std::size_t bodyCount = CollectBodies(count);
     DamageHittables(center, count);
     PushBodies(center, bodyCount);
@@ -57,7 +63,8 @@ std::size_t ExplosiveProjectile::CollectBodies(std::size_t count) {
 
 void ExplosiveProjectile::PushBodies(const glm::vec3& center, std::size_t bodyCount) {
     for (std::size_t i = 0; i < bodyCount; ++i) {
-        _rigidbodies[i]->AddExplosionForce(ExplosionForce, center, Radius, UpwardsModifier, engine::ForceMode::Impulse);
+        _rigidbodies[i]->AddExplosionForce(ExplosionForce, center, Radius, UpwardsModifier,
+                                           engine::ForceMode::Impulse);
     }
     _rigidbodies.fill(nullptr);
 }

@@ -19,7 +19,9 @@ void Fists::OnCreated() {
     ValidationExtensions::RequireInParent(this, _owner);
 }
 
-bool Fists::CanBeUsed() const { return Weapon::CanBeUsed() && !AreActive(); }
+bool Fists::CanBeUsed() const {
+    return Weapon::CanBeUsed() && !AreActive();
+}
 
 bool Fists::CanDealDamage() const {
     if (!IsBusy()) return false;

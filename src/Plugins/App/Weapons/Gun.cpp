@@ -27,15 +27,25 @@ Gun::Gun(const Settings& settings)
     if (_shootFrom == nullptr) throw engine::ArgumentNullException("shootFrom");
 }
 
-const WeaponConfig& Gun::Config() const { return *_config; }
+const WeaponConfig& Gun::Config() const {
+    return *_config;
+}
 
-bool Gun::IsBusy() const { return Weapon::IsBusy() || _remainingReloadTime.has_value(); }
+bool Gun::IsBusy() const {
+    return Weapon::IsBusy() || _remainingReloadTime.has_value();
+}
 
-int Gun::ClipSize() const { return _config->GetClipSize(Level()); }
+int Gun::ClipSize() const {
+    return _config->GetClipSize(Level());
+}
 
-int Gun::ProjectilesCount() const { return _arsenal->GetProjectilesCount(*_config); }
+int Gun::ProjectilesCount() const {
+    return _arsenal->GetProjectilesCount(*_config);
+}
 
-void Gun::SetProjectilesCount(int count) { _arsenal->SetProjectilesCount(*_config, count, false); }
+void Gun::SetProjectilesCount(int count) {
+    _arsenal->SetProjectilesCount(*_config, count, false);
+}
 
 void Gun::OnCreated() {
     Weapon::OnCreated();
@@ -67,7 +77,9 @@ bool Gun::TryUse() {
     return true;
 }
 
-void Gun::TryHitTarget(const glm::quat& extraRotation) { CastRay(extraRotation); }
+void Gun::TryHitTarget(const glm::quat& extraRotation) {
+    CastRay(extraRotation);
+}
 
 void Gun::CastRay(const glm::quat& extraRotation) {
     const glm::vec3 origin = _shootFromPosition;
@@ -80,7 +92,8 @@ void Gun::CastRay(const glm::quat& extraRotation) {
         IHittable* hittable = hit.rigidbody != nullptr ? hit.rigidbody->GetComponent<IHittable>() : nullptr;
         if (hittable != nullptr && TeamExt::CanAttack(*_owner, *hittable)) {
             const float falloff = hit.distance > MaxDistance() ? 0.5f : 1.0f;
-            hittable->Hit(DangerArgs(SingleShotDamage() * falloff, DamageType::Gun, direction, _owner, _config));
+            hittable->Hit(
+                DangerArgs(SingleShotDamage() * falloff, DamageType::Gun, direction, _owner, _config));
             return;
         }
     }
@@ -97,7 +110,9 @@ bool Gun::TryGetRemainingReloadTime(float& time) const {
     return _remainingReloadTime.has_value();
 }
 
-void Gun::Update() { UpdateReload(); }
+void Gun::Update() {
+    UpdateReload();
+}
 
 void Gun::UpdateReload() {
     if (!_remainingReloadTime) return;
@@ -114,14 +129,18 @@ void Gun::FillClip() {
     SetProjectilesCount(reserve - taken);
 }
 
-void Gun::LateUpdate() { CacheShootFromPose(); }
+void Gun::LateUpdate() {
+    CacheShootFromPose();
+}
 
 void Gun::CacheShootFromPose() {
     _shootFromPosition = _shootFrom->Position();
     _shootFromRotation = _shootFrom->Rotation();
 }
 
-void Gun::OnUnequipped() { _remainingReloadTime.reset(); }
+void Gun::OnUnequipped() {
+    _remainingReloadTime.reset();
+}
 
 void Gun::OnEquipped() {
     _remainingReloadTime.reset();
@@ -131,7 +150,8 @@ void Gun::OnEquipped() {
 
 engine::PhysicsWorld& Gun::Physics() {
     if (_physics == nullptr) _physics = engine::PhysicsWorld::Find(GetWorld());
-    if (_physics == nullptr) throw engine::InvalidOperationException("A gun needs its world's physics to shoot.");
+    if (_physics == nullptr)
+        throw engine::InvalidOperationException("A gun needs its world's physics to shoot.");
     return *_physics;
 }
 

@@ -87,7 +87,9 @@ protected:
     virtual void TryHitTarget(const glm::quat& extraRotation);
     // The cast every ray makes; raises Shot, then Hit and the damage or Missed.
     void CastRay(const glm::quat& extraRotation);
-    void RaiseShot(const glm::vec3& origin, const glm::vec3& direction) { _shot.Raise(*this, origin, direction); }
+    void RaiseShot(const glm::vec3& origin, const glm::vec3& direction) {
+        _shot.Raise(*this, origin, direction);
+    }
 
 private:
     void CacheShootFromPose();

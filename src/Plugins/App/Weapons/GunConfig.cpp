@@ -15,9 +15,8 @@ namespace {
 bool IsPlaceholder(std::string_view name) {
     constexpr std::string_view placeholder = "ammo";
     if (name.size() != placeholder.size()) return false;
-    return std::equal(name.begin(), name.end(), placeholder.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return std::equal(name.begin(), name.end(), placeholder.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 bool IsBlank(std::string_view name) {
@@ -46,7 +45,11 @@ GunConfig GunConfig::Read(engine::ContentReader& reader) {
     return config;
 }
 
-int GunConfig::GetClipSize(int level) const { return CollectionExt::GetClosestTo(_clipSize, level); }
-int GunConfig::GetMaxAmmo(int level) const { return CollectionExt::GetClosestTo(_maxAmmo, level); }
+int GunConfig::GetClipSize(int level) const {
+    return CollectionExt::GetClosestTo(_clipSize, level);
+}
+int GunConfig::GetMaxAmmo(int level) const {
+    return CollectionExt::GetClosestTo(_maxAmmo, level);
+}
 
 }  // namespace game

@@ -17,10 +17,13 @@ void Gun_OnShot_Base::Construct() {
 }
 
 void Gun_OnShot_Base::OnEnable() {
-    _onShot = _gun->Shot().Subscribe(
-        [this](game::Gun&, const glm::vec3& origin, const glm::vec3& direction) { OnShot(origin, direction); }, this);
+    _onShot = _gun->Shot().Subscribe([this](game::Gun&, const glm::vec3& origin,
+                                            const glm::vec3& direction) { OnShot(origin, direction); },
+                                     this);
 }
 
-void Gun_OnShot_Base::OnDisable() { _gun->Shot().Unsubscribe(_onShot); }
+void Gun_OnShot_Base::OnDisable() {
+    _gun->Shot().Unsubscribe(_onShot);
+}
 
 }  // namespace game

@@ -14,7 +14,9 @@ Rpg::Rpg(const Settings& settings, factories::Factory<Bullet>* rockets, float la
     _launches.reserve(8);
 }
 
-void Rpg::TryHitTarget(const glm::quat& extraRotation) { _launches.push_back({Now() + _launchDelay, extraRotation}); }
+void Rpg::TryHitTarget(const glm::quat& extraRotation) {
+    _launches.push_back({Now() + _launchDelay, extraRotation});
+}
 
 void Rpg::Update() {
     Gun::Update();
@@ -37,6 +39,8 @@ void Rpg::LaunchRocket(const glm::quat& extraRotation) {
     }
 }
 
-void Rpg::OnDisable() { _launches.clear(); }
+void Rpg::OnDisable() {
+    _launches.clear();
+}
 
 }  // namespace game

@@ -11,7 +11,9 @@ namespace game {
 
 Shotgun::Shotgun(const Settings& settings, int shots, float spread)
     : Gun(settings), _shots(shots), _spread(spread) {
-    if (_shots < 1) throw engine::ArgumentOutOfRangeException("shots", "A shotgun fires at least one pellet.", std::to_string(shots));
+    if (_shots < 1)
+        throw engine::ArgumentOutOfRangeException("shots", "A shotgun fires at least one pellet.",
+                                                  std::to_string(shots));
 }
 
 void Shotgun::TryHitTarget(const glm::quat& extraRotation) {

@@ -2,12 +2,12 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Shared/Conditions/ConditionExt.h"
-#include "Plugins/Validation/ValidationExtensions.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Conditions/IWeaponUseCondition.h"
 #include "Plugins/App/Weapons/IWeaponHandle.h"
 #include "Plugins/App/Weapons/IWeaponLevelProvider.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
@@ -30,16 +30,21 @@ IWeaponHandle* FindHandle(const engine::GameObject& object, Hand hand, bool isRo
     }
     const engine::Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (IWeaponHandle* found = FindHandle(transform.GetChild(i).GetGameObject(), hand, false)) return found;
+        if (IWeaponHandle* found = FindHandle(transform.GetChild(i).GetGameObject(), hand, false))
+            return found;
     }
     return nullptr;
 }
 
 }  // namespace
 
-bool Weapon::IsBusy() const { return Cooldown() >= Now() - _lastAttackTime; }
+bool Weapon::IsBusy() const {
+    return Cooldown() >= Now() - _lastAttackTime;
+}
 
-bool Weapon::CanBeUsed() const { return ConditionExt::AreAllMet(Conditions) && !IsBusy(); }
+bool Weapon::CanBeUsed() const {
+    return ConditionExt::AreAllMet(Conditions) && !IsBusy();
+}
 
 void Weapon::Use() {
     if (TryUse()) OnUsed();
@@ -50,7 +55,9 @@ bool Weapon::TryUse() {
     return true;
 }
 
-void Weapon::OnUsed() { _used.Raise(*this); }
+void Weapon::OnUsed() {
+    _used.Raise(*this);
+}
 
 void Weapon::Initialize() {
     _initialized = true;
@@ -79,11 +86,21 @@ void Weapon::OnCreated() {
     Initialize();
 }
 
-int Weapon::Level() const { return _levelProvider->GetLevelOf(Config()); }
-float Weapon::Damage() const { return Config().GetDamage(Level()); }
-float Weapon::Cooldown() const { return Config().GetCooldown(Level()); }
-float Weapon::MaxDistance() const { return Config().GetMaxDistance(Level()); }
+int Weapon::Level() const {
+    return _levelProvider->GetLevelOf(Config());
+}
+float Weapon::Damage() const {
+    return Config().GetDamage(Level());
+}
+float Weapon::Cooldown() const {
+    return Config().GetCooldown(Level());
+}
+float Weapon::MaxDistance() const {
+    return Config().GetMaxDistance(Level());
+}
 
-double Weapon::Now() const { return GetWorld().GetTime().TimeSinceStart(); }
+double Weapon::Now() const {
+    return GetWorld().GetTime().TimeSinceStart();
+}
 
 }  // namespace game

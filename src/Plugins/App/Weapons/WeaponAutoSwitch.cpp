@@ -11,7 +11,9 @@ namespace game {
 
 namespace {
 
-const Gun* AsGun(const Weapon& weapon) { return dynamic_cast<const Gun*>(&weapon); }
+const Gun* AsGun(const Weapon& weapon) {
+    return dynamic_cast<const Gun*>(&weapon);
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void WeaponAutoSwitch::Start() {
 
 void WeaponAutoSwitch::OnDestroy() {
     const auto& weapons = _characterArsenal->Weapons();
-    for (std::size_t i = 0; i < _onUsed.size() && i < weapons.size(); ++i) weapons[i]->Used().Unsubscribe(_onUsed[i]);
+    for (std::size_t i = 0; i < _onUsed.size() && i < weapons.size(); ++i)
+        weapons[i]->Used().Unsubscribe(_onUsed[i]);
     _onUsed.clear();
 }
 
@@ -37,7 +40,9 @@ void WeaponAutoSwitch::OnEnable() {
         [this](CharacterArsenal&) { _elapsedTime.reset(); }, this);
 }
 
-void WeaponAutoSwitch::OnDisable() { _characterArsenal->EquippedWeaponUpdated().Unsubscribe(_onEquipped); }
+void WeaponAutoSwitch::OnDisable() {
+    _characterArsenal->EquippedWeaponUpdated().Unsubscribe(_onEquipped);
+}
 
 void WeaponAutoSwitch::Update() {
     if (!IsSwitchDue()) {
@@ -55,7 +60,8 @@ bool WeaponAutoSwitch::IsSwitchDue() const {
     Weapon* equipped = nullptr;
     if (!_characterArsenal->TryGetEquippedWeapon(equipped)) return false;
     const Gun* gun = AsGun(*equipped);
-    return gun != nullptr && gun->BulletsInClip() == 0 && _characterArsenal->GetProjectilesCount(gun->Config()) == 0;
+    return gun != nullptr && gun->BulletsInClip() == 0 &&
+           _characterArsenal->GetProjectilesCount(gun->Config()) == 0;
 }
 
 void WeaponAutoSwitch::TrySwitch() {

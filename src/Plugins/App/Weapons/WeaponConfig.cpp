@@ -48,10 +48,18 @@ void WeaponConfig::ReadShared(engine::ContentReader& reader) {
     _displayedFirerate = reader.FloatArray("displayedFirerate", tables, positive);
 }
 
-int WeaponConfig::GetPrice(int level) const { return CollectionExt::GetClosestTo(_prices, level); }
-float WeaponConfig::GetDamage(int level) const { return CollectionExt::GetClosestTo(_damage, level); }
-float WeaponConfig::GetCooldown(int level) const { return CollectionExt::GetClosestTo(_cooldown, level); }
-float WeaponConfig::GetMaxDistance(int level) const { return CollectionExt::GetClosestTo(_maxDistance, level); }
+int WeaponConfig::GetPrice(int level) const {
+    return CollectionExt::GetClosestTo(_prices, level);
+}
+float WeaponConfig::GetDamage(int level) const {
+    return CollectionExt::GetClosestTo(_damage, level);
+}
+float WeaponConfig::GetCooldown(int level) const {
+    return CollectionExt::GetClosestTo(_cooldown, level);
+}
+float WeaponConfig::GetMaxDistance(int level) const {
+    return CollectionExt::GetClosestTo(_maxDistance, level);
+}
 float WeaponConfig::GetDisplayedFirerate(int level) const {
     return CollectionExt::GetClosestTo(_displayedFirerate, level);
 }

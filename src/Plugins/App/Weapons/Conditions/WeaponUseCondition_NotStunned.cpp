@@ -12,6 +12,8 @@ void WeaponUseCondition_NotStunned::Awake() {
     ValidationExtensions::RequireInChildren(character, _stun);
 }
 
-bool WeaponUseCondition_NotStunned::IsMet() const { return !_stun->IsActive(); }
+bool WeaponUseCondition_NotStunned::IsMet() const {
+    return !_stun->IsActive();
+}
 
 }  // namespace game

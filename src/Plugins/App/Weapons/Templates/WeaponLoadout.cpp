@@ -63,7 +63,8 @@ engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, en
         left.GetTransform().SetLocalPosition({0.0f, 0.0f, model.length * 0.5f});
         left.AddComponent<WeaponHandle>(Hand::Left);
     }
-    engine::GameObject& muzzleObject = world.CreateGameObject(WeaponLoadout::kMuzzleName, &gun.GetTransform());
+    engine::GameObject& muzzleObject =
+        world.CreateGameObject(WeaponLoadout::kMuzzleName, &gun.GetTransform());
     muzzleObject.GetTransform().SetLocalPosition({0.0f, 0.05f, model.length});
     muzzle = &muzzleObject.GetTransform();
     return gun;
@@ -72,8 +73,8 @@ engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, en
 void AddHandTrigger(engine::GameObject& fistsObject, Fists& fists, Hand hand) {
     engine::World& world = fistsObject.GetWorld();
     const bool right = hand == Hand::Right;
-    engine::GameObject& trigger = world.CreateGameObject(right ? "RightHandTrigger" : "LeftHandTrigger",
-                                                         &fistsObject.GetTransform());
+    engine::GameObject& trigger =
+        world.CreateGameObject(right ? "RightHandTrigger" : "LeftHandTrigger", &fistsObject.GetTransform());
     // In front of the shoulders, relative to the grip at the right side.
     trigger.GetTransform().SetLocalPosition({right ? -0.02f : -0.62f, 0.0f, 0.35f});
     auto& sphere = trigger.AddComponent<engine::SphereCollider>();
@@ -102,9 +103,9 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
     root.GetGameObject().AddComponent<WeaponUseCondition_NotStunned>();
 
     engine::GameObject& fistsObject = world.CreateGameObject("Fists", &root);
-    auto& fists = fistsObject.AddComponent<Fists>(
-        Fists::Settings{
-            .config = kinds.fists, .damageWindow = settings.fistsDamageWindow, .useDelay = settings.fistsUseDelay});
+    auto& fists = fistsObject.AddComponent<Fists>(Fists::Settings{.config = kinds.fists,
+                                                                  .damageWindow = settings.fistsDamageWindow,
+                                                                  .useDelay = settings.fistsUseDelay});
     AddHandTrigger(fistsObject, fists, Hand::Right);
     AddHandTrigger(fistsObject, fists, Hand::Left);
 
@@ -112,13 +113,15 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
         return Gun::Settings{.config = config, .shootFrom = muzzle, .castMask = settings.castMask};
     };
     engine::Transform* muzzle = nullptr;
-    if (kinds.pistol) GunObject(root, kPistolModel, muzzle).AddComponent<Gun>(gunSettings(kinds.pistol, muzzle));
+    if (kinds.pistol)
+        GunObject(root, kPistolModel, muzzle).AddComponent<Gun>(gunSettings(kinds.pistol, muzzle));
     if (kinds.rifle) GunObject(root, kRifleModel, muzzle).AddComponent<Gun>(gunSettings(kinds.rifle, muzzle));
     if (kinds.machineGun)
         GunObject(root, kMachineGunModel, muzzle).AddComponent<Gun>(gunSettings(kinds.machineGun, muzzle));
     if (kinds.shotgun) {
         GunObject(root, kShotgunModel, muzzle)
-            .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), settings.shotgunPellets, settings.shotgunSpread);
+            .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), settings.shotgunPellets,
+                                   settings.shotgunSpread);
     }
     if (kinds.rocketLauncher && settings.rockets) {
         GunObject(root, kRocketLauncherModel, muzzle)
