@@ -2,16 +2,6 @@
 
 namespace engine {
 
-int AnimatorStringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and platforms, so ids may be cached in statics.
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash);
-}
-
 void AnimatorParameters::Reset(const std::vector<AnimatorParameterDefinition>& definitions) {
     _entries.clear();
     _entries.reserve(definitions.size());

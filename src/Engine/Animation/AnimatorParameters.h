@@ -9,8 +9,16 @@ namespace engine {
 
 enum class AnimatorParameterType : std::int32_t { Float = 0, Bool = 1, Trigger = 2 };
 
-// The animator's hashing of names: parameters and states are addressed by it.
-int AnimatorStringToHash(std::string_view name);
+// The animator's hashing of names: parameters and states are addressed by it. FNV-1a, so ids
+// are the same in every run and can be compile-time constants.
+constexpr int AnimatorStringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<std::uint8_t>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
 
 struct AnimatorParameterDefinition {
     std::string name;

@@ -21,12 +21,12 @@ using engine::HumanPose;
 // the chest forward and swings a hanging limb backward, positive yaw turns right, positive roll
 // swings a hanging limb toward +X (the right).
 
-const int kSpeedX = engine::AnimatorStringToHash("SpeedX");
-const int kSpeedY = engine::AnimatorStringToHash("SpeedY");
-const int kPunchDirection = engine::AnimatorStringToHash("PunchDirection");
-const int kReloadProgress = engine::AnimatorStringToHash("ReloadProgress");
-const int kTwoHandAim = engine::AnimatorStringToHash("TwoHandAim");
-const int kCarSide = engine::AnimatorStringToHash("CarSide");
+constexpr int kSpeedX = engine::AnimatorStringToHash("SpeedX");
+constexpr int kSpeedY = engine::AnimatorStringToHash("SpeedY");
+constexpr int kPunchDirection = engine::AnimatorStringToHash("PunchDirection");
+constexpr int kReloadProgress = engine::AnimatorStringToHash("ReloadProgress");
+constexpr int kTwoHandAim = engine::AnimatorStringToHash("TwoHandAim");
+constexpr int kCarSide = engine::AnimatorStringToHash("CarSide");
 
 constexpr float kTau = glm::two_pi<float>();
 
