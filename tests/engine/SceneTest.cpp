@@ -8,6 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
 using enginetest::Recorder;
 using enginetest::RethrowScope;
 using testing::ElementsAre;
@@ -28,6 +34,16 @@ protected:
                 root.AddComponent<Recorder>(journal);
                 w.CreateGameObject(name + "Child", &root.GetTransform()).AddComponent<Recorder>(journal);
             });
+        }
+    }
+
+    // Frames until the worker thread has done its part (bounded by the wall clock).
+    template <class Done>
+    void RunUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            world.RunFrame(0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 };
@@ -88,6 +104,60 @@ TEST_F(Scenes, UnknownIndexAndSwitchInsideAFrameAreRefused) {
     };
     world.CreateGameObject("Eager").AddComponent<Eager>();
     EXPECT_THROW(world.RunFrame(0.01f), engine::InvalidOperationException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scenes, AsyncLoadPreparesInTheBackgroundAndWaitsForActivation) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<bool> preparedOffMainThread{false};
+    const auto mainThread = std::this_thread::get_id();
+    world.Scenes().Register(
+        2, "City", [](engine::World& w, engine::Scene&) { w.CreateGameObject("Street"); },
+        [&] {
+            opened.wait();
+            preparedOffMainThread = std::this_thread::get_id() != mainThread;
+        });
+    world.Scenes().LoadSceneNow(0);
+    auto operation = world.Scenes().LoadSceneAsync(2);
+    operation->SetAllowSceneActivation(false);
+    int completed = 0;
+    operation->Completed.Subscribe([&](engine::AsyncOperation& done) { completed += done.IsDone(); });
+    EXPECT_THROW(world.Scenes().LoadSceneAsync(1), engine::InvalidOperationException);
+
+    world.RunFrame(0.01f);
+    EXPECT_EQ(operation->Progress(), 0.0f);
+    gate.set_value();
+    RunUntil([&] { return operation->Progress() >= 0.9f; });
+    world.RunFrame(0.01f);
+    EXPECT_EQ(operation->Progress(), 0.9f);  // held back
+    EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Menu");
+    EXPECT_TRUE(preparedOffMainThread);
+
+    operation->SetAllowSceneActivation(true);
+    world.RunFrame(0.01f);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(operation->Progress(), 1.0f);
+    EXPECT_EQ(world.Scenes().ActiveScene().Name(), "City");
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Scenes, FailedPreparationIsLoggedAndKeepsTheScene) {
+    RethrowScope quiet(false);
+    enginetest::ErrorLog errors;
+    world.Scenes().Register(
+        2, "City", [](engine::World&, engine::Scene&) {},
+        [] { throw std::runtime_error("city data is broken"); });
+    world.Scenes().LoadSceneNow(0);
+    auto operation = world.Scenes().LoadSceneAsync(2);
+    RunUntil([&] { return operation->Failed(); });
+    EXPECT_TRUE(operation->Failed());
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_EQ(world.Scenes().ActiveScene().Name(), "Menu");
+    EXPECT_THAT(errors.lines, ElementsAre("SceneManager: city data is broken"));
 }
 
 }  // namespace
