@@ -1,9 +1,16 @@
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 #include "Engine/Platform/FrameRate.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PngWriter.h"
+#include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/StaticRenderList.h"
 #include "XvfbDisplay.h"
 
 #include <SDL.h>
@@ -266,6 +273,51 @@ TEST_F(RendererWindowed, LoopRunsItsFramesWritesTheLastAndHoldsTheTargetRate) {
     std::remove(path.c_str());
     ASSERT_EQ(width, 1280);
     EXPECT_GT(png[(360u * 1280u + 640u) * 4u], 180) << "the red wall in the written frame";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The world's own frame draws: a camera object, a static list and mesh renderers.
+TEST_F(RendererWindowed, WorldFrameDrawsItsCameraView) {
+    WorldOptions options;
+    options.headless = false;
+    World world(options);
+    RenderSubsystem rendering(world, *_renderer);
+    world.AddSubsystem(rendering);
+
+    GameObject& eye = world.CreateGameObject("Eye");
+    eye.GetTransform().SetPosition({100, 2, 0});
+    eye.GetTransform().SetForward({1, 0, 0});  // looking along +X: world -Z is on the right
+    eye.AddComponent<Camera>();
+    GameObject& wall = world.CreateGameObject("Wall");
+    wall.GetTransform().SetPosition({110, 2, -3});
+    auto& paint =
+        wall.AddComponent<MeshRenderer>(MeshKind::Box, Color::FromBytes(30, 220, 30), Material::Emissive);
+    paint.SetOffset({0, 0, 0}, glm::quat(1, 0, 0, 0), {1, 4, 4});
+    auto& statics = world.CreateGameObject("Statics").AddComponent<StaticRenderList>();
+    statics.List().Add(MeshKind::Box, Material::Emissive, Box({110, 2, 3}, {1, 4, 4}),
+                       Color::FromBytes(30, 30, 220));
+
+    world.RunFrame(0.02f);
+    _renderer->ReadPixels(_pixels, _width, _height);
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Rgb right = Pixel(camera->WorldToScreenPoint({109.4f, 2, -3}));
+    const Rgb left = Pixel(camera->WorldToScreenPoint({109.4f, 2, 3}));
+    EXPECT_GT(right.g, 200) << "the renderer's green box on the right";
+    EXPECT_GT(left.b, 200) << "the static blue box on the left";
+    EXPECT_GT(camera->WorldToScreenPoint({110, 2, -3}).x, 640.0f);
+
+    paint.SetEnabled(false);
+    world.RunFrame(0.02f);
+    _renderer->ReadPixels(_pixels, _width, _height);
+    EXPECT_GT(Pixel(camera->WorldToScreenPoint({109.4f, 2, -3})).b, 150)
+        << "a disabled renderer is not drawn: sky";
+    world.RemoveSubsystem(rendering);
 }
 
 }  // namespace
