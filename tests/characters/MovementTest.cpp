@@ -12,8 +12,8 @@ using game::PersonSettings;
 namespace {
 
 constexpr float kSpeed = 2.0f;
-// Ground friction takes about 0.05 m/s off the commanded speed within each step.
-constexpr float kFrictionLoss = 0.06f;
+// The body slides without friction, so what is left is the solver's rounding.
+constexpr float kFrictionLoss = 0.005f;
 
 PersonSettings Walker() {
     PersonSettings settings;

@@ -246,3 +246,37 @@ TEST(PhysicsDeterminism, SameInputsGiveTheSameTrajectories) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BodyTest, FrictionSlowsASlideAndZeroFrictionSlidesOn) {
+    Ground();
+    // Three crates side by side, sliding along the ground at 5 m/s for a second.
+    std::array<Rigidbody*, 3> crates{};
+    const std::array<float, 3> frictions{0.0f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        crates[i] = &BodyBox("Crate " + std::to_string(i), {-10.0f, 0.5f, -6.0f + 6.0f * i}, {1, 1, 1});
+        crates[i]->SetFriction(frictions[i]);
+    }
+    Step(10);
+    for (Rigidbody* crate : crates) crate->SetVelocity({5, 0, 0});
+    Step(50);
+    EXPECT_NEAR(crates[0]->Velocity().x, 5.0f, 0.01f);
+    EXPECT_LT(crates[1]->Velocity().x, 4.0f);
+    EXPECT_LT(crates[2]->Velocity().x, crates[1]->Velocity().x);
+    EXPECT_THROW(crates[0]->SetFriction(std::nanf("")), ArgumentException);
+}
+
+TEST_F(BodyTest, ABouncyBodyBouncesOffADeadFloor) {
+    Ground();
+    Rigidbody& ball = BodyBox("Ball", {0, 3.0f, 0}, {0.5f, 0.5f, 0.5f});
+    ball.SetBounciness(0.8f);
+    float maxUpward = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        maxUpward = std::max(maxUpward, ball.Velocity().y);
+    }
+    EXPECT_GT(maxUpward, 2.0f);
+}
+
+}  // namespace

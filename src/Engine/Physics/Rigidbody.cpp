@@ -93,6 +93,18 @@ void Rigidbody::SetAngularDrag(float drag) {
     if (_state) ApplyDamping();
 }
 
+void Rigidbody::SetFriction(float friction) {
+    CheckFinite(friction, "friction");
+    _friction = std::clamp(friction, 0.0f, 1.0f);
+    if (_state) ApplySettings();
+}
+
+void Rigidbody::SetBounciness(float bounciness) {
+    CheckFinite(bounciness, "bounciness");
+    _bounciness = std::clamp(bounciness, 0.0f, 1.0f);
+    if (_state) ApplySettings();
+}
+
 void Rigidbody::ApplyDamping() {
     const float dt = GetWorld().Options().fixedDeltaTime;
     _state->body->setDamping(BulletDamping(_drag, dt), BulletDamping(_angularDrag, dt));
@@ -206,6 +218,8 @@ void Rigidbody::WakeUp() {
 void Rigidbody::ApplySettings() {
     btRigidBody& body = *_state->body;
     ApplyDamping();
+    body.setFriction(_friction);
+    body.setRestitution(_bounciness);
     auto factor = [this](RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
         return btVector3(HasFlag(_constraints, x) ? 0.0f : 1.0f, HasFlag(_constraints, y) ? 0.0f : 1.0f,
                          HasFlag(_constraints, z) ? 0.0f : 1.0f);

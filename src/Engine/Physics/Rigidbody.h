@@ -47,6 +47,13 @@ public:
     void SetDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
+    // Surface of the whole body, 0..1 each. Friction multiplies with the other
+    // surface's (so 0 slides on anything: characters that set their own speed);
+    // bounciness is the larger of the two.
+    float Friction() const { return _friction; }
+    void SetFriction(float friction);
+    float Bounciness() const { return _bounciness; }
+    void SetBounciness(float bounciness);
 
     RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
@@ -108,6 +115,8 @@ private:
     bool _useGravity = true;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;
+    float _friction = 0.5f;
+    float _bounciness = 0.0f;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
     glm::vec3 _centerOfMass{0.0f};

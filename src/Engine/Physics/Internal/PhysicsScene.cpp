@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -302,6 +303,11 @@ bool PairLess(const Pair& x, const Pair& y) {
 
 BodyState::BodyState() : compound(true, 1) {}
 
+// A bouncy ball bounces off a dead floor: the bouncier surface wins.
+static btScalar BouncierRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
 PhysicsScene::PhysicsScene()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
@@ -318,6 +324,7 @@ PhysicsScene::PhysicsScene()
     _world->setForceUpdateAllAabbs(false);
     gCompoundChildShapePairCallback = &ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+    gCalculateCombinedRestitutionCallback = &BouncierRestitution;
     _contacts.reserve(4096);
     _triggerPairs.reserve(1024);
     _previousTriggerPairs.reserve(1024);

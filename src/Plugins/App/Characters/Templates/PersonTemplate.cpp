@@ -37,6 +37,8 @@ void PersonTemplate::Register(engine::World& world, const PersonSettings& settin
         body.SetMass(settings.mass);
         // Upright always: turning is the rotator's job, falling over nobody's.
         body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+        // The movement sets the speed itself; ground friction would only eat into it.
+        body.SetFriction(0.0f);
         auto& capsule = person.AddComponent<engine::CapsuleCollider>();
         capsule.SetRadius(settings.capsuleRadius);
         capsule.SetHeight(settings.capsuleHeight);
