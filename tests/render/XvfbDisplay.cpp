@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
@@ -38,6 +39,8 @@ XvfbDisplay::XvfbDisplay() {
     }
     _server = fork();
     if (_server == 0) {
+        // The server goes with the test even when the test is killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(pipeFds[0]);
         const std::string fd = std::to_string(pipeFds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
