@@ -1,6 +1,7 @@
 #include "AnimatorFixture.h"
 
 #include "Engine/Animation/TwoBoneIK.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Rotation.h"
 
@@ -107,6 +108,32 @@ TEST(AnimatorPose, TwoBoneIKStretchesTowardTargetsOutOfReachAndHalfWayAtHalfWeig
     const glm::vec3 target{0.2f, -0.3f, 0.2f};
     engine::SolveTwoBoneIK(upper, lower, end, target, engine::kIdentityRotation, 0.5f, 0.0f);
     EXPECT_LT(glm::length(end.Position() - (start + target) * 0.5f), 0.01f);
+}
+
+TEST(AnimatorPose, KeyframedClipsInterpolateBetweenKeysAndLoopBackToTheFirst) {
+    engine::HumanPose bent;
+    bent.Rotate(HumanBone::LeftLowerLeg, 80.0f);
+    bent.hipsOffset = {0, -0.2f, 0};
+    const engine::HumanPose rest;
+    AnimatorController c("Squat");
+    // Down in half a second, up again by one: a loop, so it starts over after 1 s.
+    c.AddLayer("Base").AddState("Squat",
+                                AnimationClip::Keyframed({{1.0f, rest}, {0.0f, rest}, {0.5f, bent}}, true));
+    c.Build();
+    AnimatedBody scene(&c);
+    engine::Transform* knee = scene.animator->GetBoneTransform(HumanBone::LeftLowerLeg);
+    engine::Transform* hips = scene.animator->GetBoneTransform(HumanBone::Hips);
+    const float standing = hips->LocalPosition().y;
+    const struct {
+        int frames;
+        float knee, drop;
+    } checks[] = {{2, 40.0f, 0.1f}, {2, 80.0f, 0.2f}, {2, 40.0f, 0.1f}, {4, 40.0f, 0.1f}};
+    for (const auto& check : checks) {
+        scene.Frames(check.frames);
+        EXPECT_NEAR(engine::Angle(knee->LocalRotation(), engine::kIdentityRotation), check.knee, 0.05f);
+        EXPECT_NEAR(standing - hips->LocalPosition().y, check.drop, 1e-4f);
+    }
+    EXPECT_THROW(AnimationClip::Keyframed({}, false), engine::ArgumentException);
 }
 
 class TakesRootMotion : public engine::Component, public engine::IAnimatorMoveReceiver {
