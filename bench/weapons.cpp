@@ -31,7 +31,8 @@ constexpr int kCrowd = 300;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kShotsPerFrame = 17;  // about 1,000 a second at 60 frames a second
 
-engine::GameObject& Person(engine::World& world, const char* name, const glm::vec3& position, game::Team team) {
+engine::GameObject& Person(engine::World& world, const char* name, const glm::vec3& position,
+                           game::Team team) {
     engine::GameObject& person = world.CreateGameObject(name);
     person.GetTransform().SetPosition(position);
     person.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
@@ -66,15 +67,16 @@ struct Crowd {
 
         for (int i = 0; i < kCrowd; ++i) {
             const glm::vec3 position{(i % 15) * 1.5f - 10.5f, 0.0f, 6.0f + (i / 15) * 1.5f};
-            Person(world, "Pedestrian", position, game::Team::None).GetComponent<game::Character>()->SetInvincible(true);
+            Person(world, "Pedestrian", position, game::Team::None)
+                .GetComponent<game::Character>()
+                ->SetInvincible(true);
         }
         const game::WeaponKinds kinds = game::WeaponKinds::Load(registry);
         world.Instantiate([&](engine::World&) -> engine::GameObject& {
             engine::GameObject& shooter = Person(world, "Shooter", {0, 0, 0}, game::Team::Ally);
-            game::WeaponLoadoutSettings settings{.kinds = kinds,
-                                                 .defaultProjectiles = {{kinds.fists, 0},
-                                                                        {kinds.machineGun, 100},
-                                                                        {kinds.shotgun, 100}}};
+            game::WeaponLoadoutSettings settings{
+                .kinds = kinds,
+                .defaultProjectiles = {{kinds.fists, 0}, {kinds.machineGun, 100}, {kinds.shotgun, 100}}};
             settings.rockets = rockets;
             arsenal = &game::WeaponLoadout::Arm(shooter, settings);
             return shooter;
@@ -146,7 +148,8 @@ void RocketBlast(benchmark::State& state) {
     }
     bench::AllocationCounter counter(state);
     for (auto _ : state) {
-        auto& rocket = static_cast<game::ExplosiveProjectile&>(*crowd.rockets->Create(centre, glm::quat(1, 0, 0, 0)));
+        auto& rocket =
+            static_cast<game::ExplosiveProjectile&>(*crowd.rockets->Create(centre, glm::quat(1, 0, 0, 0)));
         rocket.Damage = 100.0f;
         rocket.StartMovingAlong(glm::vec3(0.0f));
         rocket.Destroy();

@@ -11,6 +11,9 @@
 #include "Plugins/App/Weapons/Rpg.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
 #include "Plugins/App/Weapons/Shotgun.h"
+#include "Plugins/App/Weapons/Visuals/Flash.h"
+#include "Plugins/App/Weapons/Visuals/Gun_OnRay_DrawTracer.h"
+#include "Plugins/App/Weapons/Visuals/Gun_OnShot_ShowMuzzleFlash.h"
 #include "Plugins/App/Weapons/WeaponAutoSwitch.h"
 #include "Plugins/App/Weapons/WeaponHandle.h"
 
@@ -19,7 +22,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 namespace game {
 
@@ -29,17 +34,55 @@ namespace {
 // and in front of the capsule, so the muzzle is outside the person's own body.
 constexpr glm::vec3 kRightSideGrip{0.32f, 1.3f, 0.3f};
 
+// A box (a tube for the launcher) held at its back end; the muzzle sits at its front.
 struct GunModel {
     const char* name;
-    // The barrel's length decides where the muzzle sits.
     float length;
+    float thickness;
+    engine::Color color;
+    bool tube = false;
 };
 
-constexpr GunModel kPistolModel{"Pistol", 0.25f};
-constexpr GunModel kRifleModel{"Rifle", 0.95f};
-constexpr GunModel kMachineGunModel{"MachineGun", 0.8f};
-constexpr GunModel kShotgunModel{"Shotgun", 0.75f};
-constexpr GunModel kRocketLauncherModel{"RocketLauncher", 1.0f};
+constexpr GunModel kPistolModel{"Pistol", 0.25f, 0.07f, {0.15f, 0.15f, 0.17f}};
+constexpr GunModel kRifleModel{"Rifle", 0.95f, 0.07f, {0.35f, 0.22f, 0.12f}};
+constexpr GunModel kMachineGunModel{"MachineGun", 0.8f, 0.11f, {0.2f, 0.22f, 0.2f}};
+constexpr GunModel kShotgunModel{"Shotgun", 0.75f, 0.09f, {0.3f, 0.18f, 0.1f}};
+constexpr GunModel kRocketLauncherModel{"RocketLauncher", 1.0f, 0.16f, {0.25f, 0.32f, 0.2f}, true};
+
+constexpr engine::Color kFlashColor{1.0f, 0.85f, 0.35f};
+constexpr engine::Color kTracerColor{1.0f, 0.95f, 0.6f};
+constexpr engine::Color kImpactColor{1.0f, 0.55f, 0.15f};
+
+Flash& FlashObject(engine::Transform& parent, const char* name, engine::MeshKind mesh, engine::Color color,
+                   const glm::vec3& scale) {
+    engine::GameObject& object = parent.GetWorld().CreateGameObject(name, &parent);
+    object.GetTransform().SetLocalScale(scale);
+    object.AddComponent<engine::MeshRenderer>(mesh, color, engine::Material::Emissive);
+    return object.AddComponent<Flash>();
+}
+
+void AddGunVisuals(engine::GameObject& gun, const GunModel& model, engine::Transform& muzzle) {
+    engine::GameObject& body = gun.GetWorld().CreateGameObject("Model", &gun.GetTransform());
+    auto& renderer = body.AddComponent<engine::MeshRenderer>(
+        model.tube ? engine::MeshKind::Cylinder : engine::MeshKind::Box, model.color,
+        engine::Material::Glossy);
+    if (model.tube) {
+        renderer.SetOffset({0.0f, 0.0f, model.length * 0.5f}, engine::Euler(90.0f, 0.0f, 0.0f),
+                           {model.thickness * 2.0f, model.length * 0.5f, model.thickness * 2.0f});
+    } else {
+        renderer.SetOffset({0.0f, 0.0f, model.length * 0.5f}, glm::quat(1, 0, 0, 0),
+                           {model.thickness, model.thickness * 1.6f, model.length});
+    }
+    Flash& flash =
+        FlashObject(muzzle, "MuzzleFlash", engine::MeshKind::Sphere, kFlashColor, glm::vec3(0.22f));
+    gun.AddComponent<Gun_OnShot_ShowMuzzleFlash>(&flash);
+    if (model.tube) return;  // rockets draw themselves
+    Flash& tracer =
+        FlashObject(gun.GetTransform(), "Tracer", engine::MeshKind::Box, kTracerColor, glm::vec3(0.02f));
+    Flash& impact =
+        FlashObject(gun.GetTransform(), "Impact", engine::MeshKind::Sphere, kImpactColor, glm::vec3(0.2f));
+    gun.AddComponent<Gun_OnRay_DrawTracer>(&tracer, &impact);
+}
 
 engine::Transform& WeaponRootFor(engine::GameObject& person) {
     engine::World& world = person.GetWorld();
@@ -67,6 +110,7 @@ engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, en
         world.CreateGameObject(WeaponLoadout::kMuzzleName, &gun.GetTransform());
     muzzleObject.GetTransform().SetLocalPosition({0.0f, 0.05f, model.length});
     muzzle = &muzzleObject.GetTransform();
+    AddGunVisuals(gun, model, *muzzle);
     return gun;
 }
 

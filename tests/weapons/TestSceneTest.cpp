@@ -1,0 +1,158 @@
+#include "render/XvfbDisplay.h"
+
+#include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/IHittable.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+#include "Plugins/App/Weapons/Templates/WeaponTestScene.h"
+#include "Plugins/App/Weapons/Visuals/Flash.h"
+
+#include "Engine/Content/AssetRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/PngWriter.h"
+#include "Engine/Rendering/RenderSubsystem.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Util/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+using game::WeaponLoadout;
+
+class TestSceneTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    TestSceneTest() {
+        engine::World::SetRethrowExceptions(true);
+        engine::Physics::ResetLayers();
+        engine::Random::InitState(11);
+        game::WeaponContent::Register(registry);
+        registry.LoadAll(MM_CONTENT_DIR);
+        scene = game::WeaponTestScene::Build(world, registry, bus);
+        Frames(2);
+    }
+    ~TestSceneTest() override {
+        engine::World::SetRethrowExceptions(false);
+        engine::Physics::ResetLayers();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.RunFrame(kFrame);
+    }
+
+    // Fires the equipped weapon whenever it is ready, for count frames.
+    void HoldTrigger(int count) {
+        for (int i = 0; i < count; ++i) {
+            game::Weapon& weapon = scene.shooter->EquippedWeapon();
+            if (weapon.CanBeUsed()) weapon.Use();
+            world.RunFrame(kFrame);
+        }
+    }
+
+    // Not headless: the picture test renders; the others add no renderer.
+    engine::World world{engine::WorldOptions{.headless = false}};
+    engine::PhysicsWorld physics{world};
+    engine::AssetRegistry registry;
+    game::DangerEventBus bus;
+    game::WeaponTestScene scene;
+};
+
+TEST_F(TestSceneTest, MachineGunBringsDownTheNearestTargetWithTracers) {
+    scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kMachineGunIndex);
+    auto& gun = dynamic_cast<game::Gun&>(scene.shooter->EquippedWeapon());
+    game::Character& nearest = *scene.targets.front();
+    int died = 0;
+    nearest.Destroyed().Subscribe([&](game::IHittable&, const game::DangerArgs&) { ++died; });
+    auto* tracer = gun.GetTransform().Find("Tracer")->GetGameObject().GetComponent<game::Flash>();
+    auto* muzzleFlash = gun.ShootFrom().Find("MuzzleFlash")->GetGameObject().GetComponent<game::Flash>();
+
+    gun.Use();
+    EXPECT_TRUE(tracer->IsShown());
+    EXPECT_TRUE(muzzleFlash->IsShown());
+    HoldTrigger(90);
+
+    EXPECT_EQ(died, 1);
+    EXPECT_FALSE(nearest.IsAlive());
+    EXPECT_LT(gun.TotalProjectilesCount(), 150);
+}
+
+TEST_F(TestSceneTest, RocketFliesExplodesAndHurtsTheTarget) {
+    scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kRocketLauncherIndex);
+    game::Character& nearest = *scene.targets.front();
+    const float health = nearest.Health();
+
+    HoldTrigger(1);
+    EXPECT_EQ(scene.rockets->IdleCount(), scene.rockets->Capacity());  // still in the tube
+    int framesInFlight = 0;
+    while (framesInFlight < 60 && scene.explosions->IdleCount() == scene.explosions->Capacity()) {
+        Frames(1);
+        framesInFlight += scene.rockets->IdleCount() < scene.rockets->Capacity() ? 1 : 0;
+    }
+    EXPECT_GT(framesInFlight, 5);                                                // about 6 m at 28 m/s
+    EXPECT_EQ(scene.explosions->IdleCount() + 1, scene.explosions->Capacity());  // the blast is showing
+    Frames(60);
+
+    EXPECT_LT(nearest.Health(), health);
+    EXPECT_EQ(scene.rockets->IdleCount(), scene.rockets->Capacity());
+    EXPECT_EQ(scene.explosions->IdleCount(), scene.explosions->Capacity());
+}
+
+// A picture of the range while firing; WEAPONS_SCREENSHOT keeps it at that path.
+TEST_F(TestSceneTest, FiringRangeIsDrawn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver leaks at exit";
+#endif
+    const test::XvfbDisplay& display = test::XvfbDisplay::Shared();
+    if (!display.Available()) GTEST_SKIP() << "no X server for the windowed test: " << display.Problem();
+    engine::Window window(engine::WindowOptions{});
+    engine::Renderer renderer(window);
+    engine::RenderSubsystem rendering(world, renderer);
+    world.AddSubsystem(rendering);
+    engine::GameObject& eye = world.CreateGameObject("Eye");
+    eye.GetTransform().SetPositionAndRotation({4.5f, 3.0f, -4.0f},
+                                              engine::LookRotation(glm::vec3(-0.35f, -0.18f, 1.0f)));
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetScreenSize(window.Width(), window.Height());
+
+    scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kRocketLauncherIndex);
+    std::vector<std::uint8_t> frame;
+    int width = 0, height = 0;
+    const auto Draw = [&](int count, bool fire) {
+        for (int i = 0; i < count; ++i) {
+            window.PumpEvents();
+            game::Weapon& weapon = scene.shooter->EquippedWeapon();
+            if (fire && weapon.CanBeUsed()) weapon.Use();
+            world.RunFrame(kFrame);
+            renderer.ReadPixels(frame, width, height);
+            window.Swap();
+        }
+    };
+    Draw(1, true);
+    Draw(24, false);  // the rocket on its way, about to go off
+    scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kMachineGunIndex);
+    Draw(7, true);
+    world.RemoveSubsystem(rendering);
+
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < frame.size(); i += 4 * 61)
+        colours.insert(std::uint32_t(frame[i]) << 16 | std::uint32_t(frame[i + 1]) << 8 | frame[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "the image is not blank";
+    if (const char* path = std::getenv("WEAPONS_SCREENSHOT")) engine::WritePng(path, width, height, frame);
+}
+
+}  // namespace
