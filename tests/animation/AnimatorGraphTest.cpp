@@ -148,6 +148,37 @@ TEST(AnimatorGraph, CurvesDriveTheirParameterAndTheEndEventComesBeforeLeaving) {
     EXPECT_FLOAT_EQ(a.GetFloat("DoorOpenValue"), 0.0f) << "no state curve: back to the default";
 }
 
+// Switches its object off, or swaps the controller, on the first event it hears.
+class Interrupter : public EventLog {
+public:
+    const AnimatorController* swapTo = nullptr;
+    void OnAnimationEvent(std::string_view name) override {
+        EventLog::OnAnimationEvent(name);
+        if (swapTo)
+            GetComponent<engine::Animator>()->SetController(swapTo);
+        else
+            GetGameObject().SetActive(false);
+    }
+};
+
+TEST(AnimatorGraph, AReceiverThatStopsOrResetsTheAnimatorEndsThatEvaluation) {
+    auto controller = MakeController();
+    auto other = MakeController();
+    for (bool swap : {false, true}) {
+        AnimatedBody scene(controller.get());
+        auto& interrupter = scene.body->AddComponent<Interrupter>();
+        interrupter.swapTo = swap ? other.get() : nullptr;
+        scene.animator->SetFloat("Speed", 2.0f);
+        scene.animator->SetFloat("Pace", 20.0f);  // both steps of a cycle fall in one frame
+        scene.Frames(2);
+        EXPECT_EQ(interrupter.names.size(), 1u) << (swap ? "swapped" : "switched off");
+        if (swap) {
+            EXPECT_EQ(scene.animator->Controller(), other.get());
+            EXPECT_TRUE(scene.animator->IsInState(0, "Idle"));
+        }
+    }
+}
+
 TEST(AnimatorGraph, ReactivationAndANewControllerResetParametersAndState) {
     auto controller = MakeController();
     AnimatedBody scene(controller.get());
