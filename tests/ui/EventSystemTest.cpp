@@ -1,9 +1,11 @@
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UiSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,28 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractableAndCountsRepeatedPresses
     button.SetInteractable(false);
     Tap({10, 10});
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(EventSystemTest, AThrowingHandlerIsLoggedWithTheElementAndTheRestGoOn) {
+    auto& box = Box(canvas, "fire button", {0, 0});
+    struct Throws : engine::IPointerDownHandler {
+        void OnPointerDown(const PointerEventData&) override { throw std::runtime_error("out of ammo"); }
+    } throws;
+    Recorder recorder("box", log);
+    box.AddHandler(throws);
+    box.AddHandler(recorder);
+    std::vector<std::string> errors;
+    engine::log::SetListener(
+        [&](engine::log::Level level, std::string_view context, std::string_view message) {
+            if (level == engine::log::Level::Error)
+                errors.push_back(std::string(context) + ": " + std::string(message));
+        });
+    Tap({10, 10});
+    engine::log::SetListener({});
+    EXPECT_EQ(log, (Log{"box:enter:0", "box:down:0", "box:up:0", "box:click:0", "box:exit:0"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("fire button"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("out of ammo"), std::string::npos) << errors[0];
 }
 
 TEST_F(EventSystemTest, DestroyingThePressTargetMidPressIsSafe) {

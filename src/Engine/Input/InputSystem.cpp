@@ -28,6 +28,7 @@ void InputSystem::Replay(InputScript script) {
 }
 
 void InputSystem::Record(const std::filesystem::path& path, std::optional<std::uint64_t> seed) {
+    _recorder.reset();  // the old one lets go of the input before the new one takes it
     _recorder = std::make_unique<InputRecorder>(_input, path, seed);
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/UI/EventSystem.h"
 
+#include "Engine/Core/Guard.h"
 #include "Engine/Input/Pointer.h"
 #include "Engine/UI/Canvas.h"
 
@@ -17,9 +18,24 @@ UiElement* FindHandlerTarget(UiElement* start) {
     return nullptr;
 }
 
+// Each handler call is a boundary: what it throws is logged with the handler's
+// name (a game component) or the element's, and the other handlers still run.
 template <typename Handler, typename Fn>
 void Send(UiElement* target, Fn&& fn) {
-    if (target != nullptr) target->ForEachHandler<Handler>(fn);
+    if (target == nullptr) return;
+    const UiElement::Ref ref = target->MakeRef();
+    target->ForEachHandler<Handler>([&](Handler& handler) {
+        if (const auto* object = dynamic_cast<const Object*>(&handler)) {
+            Guarded(object, [&] { fn(handler); });
+            return;
+        }
+        detail::GuardedCall(
+            [&ref]() -> std::string_view {
+                const UiElement* element = ref.Get();
+                return element != nullptr ? std::string_view(element->Name()) : "UI";
+            },
+            [&] { fn(handler); });
+    });
 }
 
 bool IsAncestorOrSelf(const UiElement* ancestor, const UiElement* element) {
@@ -96,12 +112,11 @@ void EventSystem::MoveHover(PointerState& state, UiElement* target) {
         if (target != nullptr && IsAncestorOrSelf(e, target)) common = e;
     }
     for (UiElement* e = old; e != nullptr && e != common; e = e->Parent()) {
-        e->ForEachHandler<IPointerExitHandler>([&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
+        Send<IPointerExitHandler>(e, [&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
     }
     state.hovered = target != nullptr ? target->MakeRef() : UiElement::Ref();
     for (UiElement* e = target; e != nullptr && e != common; e = e->Parent()) {
-        e->ForEachHandler<IPointerEnterHandler>(
-            [&](IPointerEnterHandler& h) { h.OnPointerEnter(state.data); });
+        Send<IPointerEnterHandler>(e, [&](IPointerEnterHandler& h) { h.OnPointerEnter(state.data); });
     }
 }
 
@@ -207,6 +222,14 @@ void EventSystem::PointerUp(std::int32_t id, glm::vec2 position) {
 
 void EventSystem::PointerCancel(std::int32_t id, glm::vec2 position) {
     if (PointerState* state = Find(id)) Release(*state, position, false);
+}
+
+void EventSystem::Type(std::u32string_view characters, bool backspace, bool submit) {
+    Send<ITextInputHandler>(Selected(), [&](ITextInputHandler& h) {
+        for (char32_t c : characters) h.OnCharacter(c);
+        if (backspace) h.OnBackspace();
+        if (submit) h.OnSubmit();
+    });
 }
 
 void EventSystem::Scroll(glm::vec2 position, glm::vec2 delta) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     // The system took the pointer away: up and exit, no click.
     void PointerCancel(std::int32_t id, glm::vec2 position);
     void Scroll(glm::vec2 position, glm::vec2 delta);
+    // Typing goes to the selected element.
+    void Type(std::u32string_view characters, bool backspace, bool submit);
 
     // The topmost raycast target under a screen point, across canvases.
     UiElement* Raycast(glm::vec2 position) const;

@@ -1,6 +1,7 @@
 #include "Engine/UI/Tweens.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Guard.h"
 
 #include <fmt/format.h>
 
@@ -119,7 +120,7 @@ void Tweens::Update(float unscaledDelta) {
         }
     }
     std::erase_if(_tweens, [](const Tween& t) { return t.key == nullptr; });
-    for (auto& callback : _completed) callback();
+    for (auto& callback : _completed) Guarded("Tweens", callback);
 }
 
 }  // namespace engine

@@ -100,12 +100,10 @@ void UiSystem::Update(float unscaledDelta, const Input& input) {
     }
     if (input.MouseScrollDelta() != glm::vec2(0.0f))
         _events.Scroll(input.MousePosition(), input.MouseScrollDelta());
-    if (UiElement* selected = _events.Selected()) {
-        selected->ForEachHandler<ITextInputHandler>([&](ITextInputHandler& h) {
-            for (char32_t c : input.TypedText()) h.OnCharacter(c);
-            if (input.GetKeyDown(KeyCode::Backspace)) h.OnBackspace();
-            if (input.GetKeyDown(KeyCode::Return)) h.OnSubmit();
-        });
+    if (!input.TypedText().empty() || input.GetKeyDown(KeyCode::Backspace) ||
+        input.GetKeyDown(KeyCode::Return)) {
+        _events.Type(input.TypedText(), input.GetKeyDown(KeyCode::Backspace),
+                     input.GetKeyDown(KeyCode::Return));
     }
 }
 
