@@ -5,6 +5,8 @@
 #include "Plugins/App/Weapons/ConstantWeaponLevelProvider.h"
 #include "Plugins/App/Weapons/Weapon.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/HumanSkeleton.h"
 #include "Engine/Core/Errors.h"
 
 #include <gmock/gmock.h>
@@ -278,6 +280,22 @@ TEST_F(ReserveTest, DefaultsAreClampedAndGunsStartWithAFullClip) {
     EXPECT_EQ(loadedRifle.BulletsInClip(), 3);
     EXPECT_EQ(other.GetProjectilesCount(rifle), 0);
     EXPECT_EQ(loadedRifle.TotalProjectilesCount(), 3);
+}
+
+TEST_F(WeaponsTest, WeaponsHangFromTheHumanoidsRightHand) {
+    game::CharacterArsenal* arsenal = nullptr;
+    world.Instantiate([&](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& person = Person("Humanoid", {0, 0, 0}, game::Team::Ally);
+        engine::GameObject& body = w.CreateGameObject("Body", &person.GetTransform());
+        engine::BuildHumanSkeleton(w, body.GetTransform());
+        body.AddComponent<engine::Animator>();
+        arsenal = &game::WeaponLoadout::Arm(person, {.kinds = kinds, .defaultProjectiles = {{&fists, 0}}});
+        return person;
+    });
+    const engine::Transform* hand =
+        world.FindObjectOfType<engine::Animator>()->GetBoneTransform(engine::HumanBone::RightHand);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(arsenal->EquippedWeapon().GetTransform().Parent()->Parent(), hand);
 }
 
 }  // namespace

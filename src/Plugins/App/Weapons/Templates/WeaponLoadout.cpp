@@ -18,6 +18,7 @@
 #include "Plugins/App/Weapons/WeaponHandle.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/HumanBone.h"
 #include "Engine/Content/AssetRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -84,10 +85,20 @@ void AddGunVisuals(engine::GameObject& gun, const GunModel& model, engine::Trans
     gun.AddComponent<Gun_OnRay_DrawTracer>(&tracer, &impact);
 }
 
+engine::Transform* FindByName(engine::Transform& root, std::string_view name) {
+    if (root.GetGameObject().Name() == name) return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (engine::Transform* found = FindByName(root.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// By name: while a template is being built the animator has not bound its bones yet.
 engine::Transform& WeaponRootFor(engine::GameObject& person) {
     engine::World& world = person.GetWorld();
     if (auto* animator = person.GetComponentInChildren<engine::Animator>(true)) {
-        if (engine::Transform* hand = animator->GetBoneTransform(engine::HumanBone::RightHand)) {
+        const std::string_view handName = engine::HumanBoneName(engine::HumanBone::RightHand);
+        if (engine::Transform* hand = FindByName(animator->GetTransform(), handName)) {
             return world.CreateGameObject(WeaponLoadout::kWeaponRootName, hand).GetTransform();
         }
     }
