@@ -49,6 +49,7 @@ public:
     void SetWheelPose(float steerDegrees, float spinDegrees);
 
     bool HasPart(CarBodyPart part) const { return _parts[static_cast<std::size_t>(part)].intact != nullptr; }
+    const Part& GetPart(CarBodyPart part) const { return _parts[static_cast<std::size_t>(part)]; }
     bool IsDamaged(CarBodyPart part) const { return _parts[static_cast<std::size_t>(part)].isDamaged; }
     void SetDamaged(CarBodyPart part, bool damaged);
 

@@ -1,0 +1,128 @@
+#include "Engine/Physics/WheelCollider.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Math/Scalar.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+// A ray from inside the chassis may also pass its own parts before reaching the ground.
+constexpr int kRayHits = 8;
+}  // namespace
+
+void WheelCollider::SetBrakeTorque(float torque) {
+    if (torque < 0.0f)
+        throw ArgumentOutOfRangeException("torque", "Brake torque cannot be negative.",
+                                          std::to_string(torque));
+    _brakeTorque = torque;
+}
+
+void WheelCollider::Awake() {
+    _body = GetComponentInParent<Rigidbody>(true);
+    if (_body == nullptr)
+        throw InvalidOperationException("A wheel collider needs a rigid body on it or above.");
+    ResetState();
+}
+
+void WheelCollider::ResetState() {
+    _steerAngle = 0.0f;
+    _motorTorque = 0.0f;
+    _brakeTorque = 0.0f;
+    _grounded = false;
+    _suspensionLength = _settings.suspensionDistance;
+    _suspensionForce = 0.0f;
+    _lastCompression = 0.0f;
+    _spinDegrees = 0.0f;
+    _spinSpeed = 0.0f;
+}
+
+void WheelCollider::FixedUpdate() {
+    PhysicsWorld* physics = PhysicsWorld::Find(GetWorld());
+    if (physics == nullptr || _body->IsKinematic()) return;
+    const float dt = GetWorld().GetTime().FixedDeltaTime();
+    const Transform& mount = GetTransform();
+    const glm::vec3 origin = mount.Position();
+    const glm::vec3 up = mount.Up();
+    const float rayLength = _settings.suspensionDistance + _settings.radius;
+
+    std::array<RaycastHit, kRayHits> hits;
+    const int count = physics->RaycastAll(origin, -up, hits, rayLength, _settings.layerMask, false);
+    const RaycastHit* ground = nullptr;
+    for (int i = 0; i < count && ground == nullptr; ++i) {
+        if (hits[i].rigidbody != _body) ground = &hits[i];
+    }
+
+    _grounded = ground != nullptr;
+    if (!_grounded) {
+        _suspensionLength = _settings.suspensionDistance;
+        _suspensionForce = 0.0f;
+        _lastCompression = 0.0f;
+        _spinDegrees = Repeat(_spinDegrees + _spinSpeed * dt, 360.0f);
+        return;
+    }
+
+    _suspensionLength = std::clamp(ground->distance - _settings.radius, 0.0f, _settings.suspensionDistance);
+    const float compression = _settings.suspensionDistance - _suspensionLength;
+    const float compressionSpeed = (compression - _lastCompression) / dt;
+    _lastCompression = compression;
+    _suspensionForce = std::max(0.0f, _settings.spring * compression + _settings.damper * compressionSpeed);
+    _body->AddForceAtPosition(up * _suspensionForce, ground->point);
+    ApplyTyre(*_body, ground->point, ground->normal, _suspensionForce, dt);
+    _spinDegrees = Repeat(_spinDegrees + _spinSpeed * dt, 360.0f);
+}
+
+void WheelCollider::ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm::vec3& normal, float load,
+                              float dt) {
+    const Transform& mount = GetTransform();
+    glm::vec3 forward = AngleAxis(_steerAngle, mount.Up()) * mount.Forward();
+    forward -= normal * glm::dot(forward, normal);
+    if (glm::dot(forward, forward) < 1e-8f) return;
+    forward = glm::normalize(forward);
+    const glm::vec3 side = glm::normalize(glm::cross(normal, forward));
+
+    const glm::vec3 centre = body.WorldCenterOfMass();
+    const glm::vec3 angular = body.AngularVelocity() * kDegToRad;
+    const glm::vec3 pointVelocity = body.Velocity() + glm::cross(angular, point - centre);
+    const float forwardSpeed = glm::dot(pointVelocity, forward);
+    const float sideSpeed = glm::dot(pointVelocity, side);
+    _spinSpeed = forwardSpeed / _settings.radius * kRadToDeg;
+
+    // The mass this wheel carries: what its spring holds against gravity.
+    const float carried = load / 9.81f;
+    float drive = _motorTorque / _settings.radius;
+    const float stopping = carried * std::abs(forwardSpeed) / dt;
+    const float brake = std::min(_brakeTorque / _settings.radius, stopping);
+    drive -= std::copysign(brake, forwardSpeed);
+    float lateral = -sideSpeed * carried / dt * _settings.sideSlipResponse;
+
+    const float maxForward = _settings.forwardGrip * load;
+    const float maxSide = _settings.sidewaysGrip * load;
+    drive = std::clamp(drive, -maxForward, maxForward);
+    lateral = std::clamp(lateral, -maxSide, maxSide);
+
+    // Pushing at the height of the centre of mass keeps hard turns from rolling the car over.
+    const glm::vec3 at = point + mount.Up() * glm::dot(centre - point, mount.Up());
+    body.AddForceAtPosition(forward * drive + side * lateral, at);
+}
+
+void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
+    const Transform& mount = GetTransform();
+    position = mount.Position() - mount.Up() * _suspensionLength;
+    rotation = mount.Rotation() * AngleAxis(_steerAngle, kUp) * AngleAxis(_spinDegrees, kRight);
+}
+
+}  // namespace engine
