@@ -1,0 +1,127 @@
+#include "Plugins/App/Vehicles/CarEnterReparenting.h"
+
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/Validation/ValidationExtensions.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+
+#include <glm/geometric.hpp>
+
+namespace game {
+
+namespace {
+constexpr float kArrivedSqrDistance = 0.0001f;
+constexpr std::size_t kColliderCapacity = 32;
+}  // namespace
+
+void CarEnterReparenting::Awake() {
+    Character* character = nullptr;
+    _characterInVehicle = &CharacterInVehicle::OfCharacterAbove(*this, &character);
+    _character = &character->GetTransform();
+    _body = character->GetComponent<engine::Rigidbody>();
+    _initialParent = _character->Parent();
+    if (_body != nullptr) {
+        _wasKinematic = _body->IsKinematic();
+        _initialConstraints = _body->Constraints();
+        _initialInterpolation = _body->Interpolation();
+    }
+    _ownColliders.reserve(kColliderCapacity);
+    _carColliders.reserve(kColliderCapacity);
+    character->GetGameObject().GetComponentsInChildren(_ownColliders);
+}
+
+void CarEnterReparenting::OnEnable() {
+    _entering = _characterInVehicle->StartedEntering().Subscribe(
+        [this](CarSit& sit) { OnStartedEntering(sit); }, this);
+    _changed = _characterInVehicle->ChangedSit().Subscribe([this] { OnChangedSit(); }, this);
+    _exited = _characterInVehicle->Exited().Subscribe(
+        [this](CarSit& sit, CharacterInVehicle::ExitType type) {
+            OnExited(sit, type == CharacterInVehicle::ExitType::Immediate);
+        },
+        this);
+}
+
+void CarEnterReparenting::OnDisable() {
+    _characterInVehicle->StartedEntering().Unsubscribe(_entering);
+    _characterInVehicle->ChangedSit().Unsubscribe(_changed);
+    _characterInVehicle->Exited().Unsubscribe(_exited);
+}
+
+void CarEnterReparenting::IgnoreCar(Car& car, bool ignore) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(GetWorld());
+    if (physics == nullptr) return;
+    if (ignore) {
+        _carColliders.clear();
+        car.GetGameObject().GetComponentsInChildren(_carColliders, true);
+    }
+    for (engine::Collider* own : _ownColliders) {
+        if (own->IsTrigger()) continue;
+        for (engine::Collider* other : _carColliders) physics->IgnoreCollision(*own, *other, ignore);
+    }
+    _ignoredCar = ignore ? &car : nullptr;
+}
+
+void CarEnterReparenting::OnStartedEntering(CarSit& sit) {
+    if (_ignoredCar != nullptr && _ignoredCar != &sit.GetCar()) IgnoreCar(*_ignoredCar, false);
+    if (_ignoredCar == nullptr) IgnoreCar(sit.GetCar(), true);
+    _character->SetParent(&sit.GetTransform(), false);
+    if (_body != nullptr) {
+        _body->SetIsKinematic(true);
+        _body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+        _body->SetInterpolation(engine::RigidbodyInterpolation::None);
+    }
+    _character->SetLocalRotation(engine::kIdentityRotation);
+    _character->SetLocalPosition(glm::vec3(0.0f));
+}
+
+void CarEnterReparenting::Update() {
+    CarSit* sit = nullptr;
+    if (_characterInVehicle->State() != PassengerState::Inside || !_characterInVehicle->TryGetSit(sit))
+        return;
+    const engine::Transform* end = sit->EndPosition();
+    if (end == nullptr) return;
+    const glm::vec3 offset = end->Position() - _character->Position();
+    if (glm::dot(offset, offset) < kArrivedSqrDistance) {
+        if (_characterInVehicle->ScheduleExit) {
+            _characterInVehicle->ScheduleExit = false;
+            _characterInVehicle->Exit(false, false);
+        }
+        return;
+    }
+    const float dt = GetWorld().GetTime().DeltaTime();
+    _character->SetPosition(engine::MoveTowards(_character->Position(), end->Position(), _speed * dt));
+    _character->SetRotation(
+        engine::RotateTowards(_character->Rotation(), end->Rotation(), _angularSpeed * dt));
+}
+
+void CarEnterReparenting::OnChangedSit() {
+    CarSit* sit = nullptr;
+    if (_characterInVehicle->TryGetSit(sit) && sit->EndPosition() != nullptr)
+        _character->SetParent(&sit->GetTransform(), true);
+}
+
+void CarEnterReparenting::OnExited(CarSit& sit, bool immediate) {
+    _character->SetParent(_initialParent, true);
+    if (immediate) _character->SetPosition(sit.GetExitPoint());
+    const glm::vec3 forward = _character->Forward();
+    _character->SetRotation(engine::LookRotation(forward - engine::kUp * glm::dot(forward, engine::kUp),
+                                                 engine::kUp, _character->Rotation()));
+    if (_body != nullptr) {
+        _body->SetIsKinematic(_wasKinematic);
+        _body->SetConstraints(_initialConstraints);
+        _body->SetInterpolation(_initialInterpolation);
+    }
+    if (_ignoredCar != nullptr) IgnoreCar(*_ignoredCar, false);
+}
+
+}  // namespace game

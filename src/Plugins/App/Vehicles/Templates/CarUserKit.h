@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class DangerEventBus;
+
+struct CarUserSettings {
+    CharacterInVehicle::Settings passenger;
+    float maxEnterSpeed = 1.0f;   // fastest a car may move to be entered
+    float detectorRadius = 2.5f;  // reach of the car detector around the character
+    float reparentingSpeed = 1.0f;
+    float reparentingAngularSpeed = 45.0f;
+    float jumpSideSpeed = 5.0f;
+    float jumpForwardSpeed = 10.0f;
+    float blockMovementDuration = 0.1f;
+};
+
+// What lets a person use cars: a car detector child ("CarDetector", a trigger on the Trigger
+// layer with the passenger state machine and the seat picker), riding along in the seat, the jump
+// out of a moving car, the movement block, leaving wrecks, the ejection danger and the turning
+// lock. Add it while building a person's template, before the copy is created.
+class CarUserKit {
+public:
+    static constexpr const char* kDetectorName = "CarDetector";
+    static constexpr const char* kTemplateName = "CarUser";
+
+    static void Add(engine::GameObject& person, const CarUserSettings& settings, DangerEventBus& bus);
+    // "CarUser": the registered "Person" template with the kit added.
+    static void Register(engine::World& world, const CarUserSettings& settings, DangerEventBus& bus);
+};
+
+}  // namespace game

@@ -1,0 +1,259 @@
+#include "SeatFixture.h"
+
+#include "Plugins/App/Characters/HealthComponent.h"
+#include "Plugins/App/Characters/IHasHealth.h"
+#include "Plugins/App/Characters/Movement/Laying.h"
+#include "Plugins/App/Vehicles/CarJumpAway.h"
+#include "Plugins/App/Vehicles/Door.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Rigidbody.h"
+
+#include <glm/geometric.hpp>
+
+namespace vehicles_test {
+
+using game::CarEnter;
+using game::PassengerState;
+using Strings = std::vector<std::string>;
+
+TEST_F(SeatTest, EnteringThroughThePassengerDoorMovesOverToTheFreeDriverSeat) {
+    engine::GameObject& person = SpawnRight();
+    Record({{"p", &person}});
+    ASSERT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Entering);
+    EXPECT_EQ(log, (Strings{"seat1:StartedEntering", "p:StartedEntering Seat 1"}));
+    Steps(3);  // nothing moves before the entering animation ends
+    EXPECT_EQ(log.size(), 2u);
+
+    log.clear();
+    Passenger(person).OnFinishedEntering();
+    Steps(1);
+    EXPECT_EQ(log, (Strings{"seat1:FinishedEntering", "seat1:StartedExiting", "seat1:FinishedExiting",
+                            "seat0:StartedEntering", "seat0:FinishedEntering", "p:ChangedSit"}));
+    game::CarSit* sit = nullptr;
+    ASSERT_TRUE(Passenger(person).TryGetSit(sit));
+    EXPECT_EQ(sit, &Seat(0));
+    EXPECT_FALSE(Seat(1).IsBusy());
+    EXPECT_TRUE(Passenger(person).CanDrive(sit));
+    game::Car* found = nullptr;
+    EXPECT_TRUE(Passenger(person).TryGetCar(found, game::CarSitType::Any));
+    EXPECT_TRUE(Passenger(person).TryGetCar(found, game::CarSitType::Driver));
+    EXPECT_FALSE(Passenger(person).TryGetCar(found, game::CarSitType::Passenger));
+    // Carried by the seat, without pushing the car.
+    EXPECT_TRUE(person.GetComponent<engine::Rigidbody>()->IsKinematic());
+    Run(1.0f);
+    EXPECT_LT(TheCar().Speed(), 0.05f);
+}
+
+TEST_F(SeatTest, AHijackPullsTheDriverOutBeforeTheHijackerGetsIn) {
+    struct Case {
+        float speed;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {0.0f,
+         {"seat0:StartedExiting", "v:Ejected", "seat0:Ejected", "h:StartedEjecting", "seat0:StartedEntering",
+          "h:StartedEntering Seat 0"}},
+        {1.0f,
+         {"seat0:StartedExiting", "seat0:FinishedExiting", "v:Exited Immediate", "v:Ejected", "seat0:Ejected",
+          "h:StartedEjecting", "seat0:StartedEntering", "h:StartedEntering Seat 0"}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& victim = Seated({-1.6f, 0, 0.1f});
+        engine::GameObject& hijacker = SpawnLeft();
+        log.clear();
+        Record({{"v", &victim}, {"h", &hijacker}});
+        SetCarSpeed(c.speed);
+        EXPECT_EQ(Enter(hijacker).TryEnterNearest(), CarEnter::Result::Eject) << c.speed;
+        EXPECT_EQ(log, c.expected) << c.speed;
+        EXPECT_EQ(Passenger(hijacker).State(), PassengerState::Entering);
+        game::IPassenger* occupant = nullptr;
+        ASSERT_TRUE(Seat(0).TryGetPassenger(occupant));
+        EXPECT_EQ(occupant, &Passenger(hijacker));
+        // The victim still climbing out leaves the newcomer in the seat.
+        Passenger(victim).OnFinishedExiting();
+        EXPECT_EQ(Passenger(victim).State(), PassengerState::Outside);
+        ASSERT_TRUE(Seat(0).TryGetPassenger(occupant));
+        EXPECT_EQ(occupant, &Passenger(hijacker));
+        world.Destroy(victim);
+        world.Destroy(hijacker);
+        SetCarSpeed(0);
+        Steps(2);
+        ASSERT_FALSE(Seat(0).IsBusy());
+    }
+}
+
+TEST_F(SeatTest, AHijackThatEnterWouldRefuseEjectsNobody) {
+    // A driver still getting in cannot be pulled out.
+    engine::GameObject& victim = SpawnLeft();
+    ASSERT_EQ(Enter(victim).TryEnterNearest(), CarEnter::Result::Success);
+    engine::GameObject& hijacker = SpawnLeft();
+    Record({{"v", &victim}, {"h", &hijacker}});
+    EXPECT_EQ(Enter(hijacker).TryEnterNearest(), CarEnter::Result::Failure);
+    Passenger(victim).OnFinishedEntering();
+    log.clear();
+
+    // A hijacker whose own state machine is blocked would not get in: the driver stays.
+    Passenger(hijacker).Blocked = true;
+    EXPECT_EQ(Enter(hijacker).TryEnterNearest(), CarEnter::Result::Failure);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Passenger(victim).State(), PassengerState::Inside);
+}
+
+TEST_F(SeatTest, EnteringNeedsACarAtMostAtTheEnteringSpeed) {
+    engine::GameObject& person = SpawnLeft();
+    SetCarSpeed(1.5f);
+    EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Failure);
+    SetCarSpeed(1.0f);
+    EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+}
+
+TEST_F(SeatTest, AnExitFromACarSlowerThanTheJumpSpeedWalksOutFasterItJumps) {
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    Record({{"p", &person}});
+    SetCarSpeed(0.99f);
+    Passenger(person).Exit(false, false);
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Exiting);
+    EXPECT_EQ(log, (Strings{"seat0:StartedExiting"}));
+    Passenger(person).OnFinishedExiting();
+    EXPECT_EQ(log, (Strings{"seat0:StartedExiting", "seat0:FinishedExiting", "p:Exited Normal"}));
+    EXPECT_FALSE(person.GetComponent<game::CarJumpAway>()->IsActive());
+
+    SetCarSpeed(0.0f);
+    Steps(1);
+    engine::GameObject& jumper = Seated({-1.6f, 0, 0.1f});
+    log.clear();
+    Record({{"j", &jumper}});
+    SetCarSpeed(1.0f);
+    Passenger(jumper).Exit(false, false);
+    EXPECT_EQ(log, (Strings{"seat0:StartedExiting", "seat0:FinishedExiting", "j:Exited Immediate"}));
+    EXPECT_EQ(Passenger(jumper).State(), PassengerState::Outside);
+    EXPECT_LT(glm::length(jumper.GetTransform().Position() - Seat(0).GetExitPoint()), 1e-3f);
+    EXPECT_FLOAT_EQ(Seat(0).GetDoor().GetOpen(), 1.0f);
+    EXPECT_TRUE(jumper.GetComponent<game::CarJumpAway>()->IsActive());
+    EXPECT_FALSE(jumper.GetComponent<engine::Rigidbody>()->IsKinematic());
+}
+
+TEST_F(SeatTest, TryEnterNearestRefusesInEachOfTheseSituations) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject&)> arrange;
+        CarEnter::SitFilter filter;
+    };
+    const Case cases[] = {
+        {"dead", [](engine::GameObject& p) { p.GetComponent<game::Character>()->SetHealth(0); }, {}},
+        {"stunned", [](engine::GameObject& p) { p.GetComponent<game::Laying>()->LayFor(5); }, {}},
+        {"car broken",
+         [this](engine::GameObject&) { car->GetComponent<game::IHasHealth>()->SetHealth(0); },
+         {}},
+        {"door blocked", [this](engine::GameObject&) { BlockDoor(0); }, {}},
+        {"filter", [](engine::GameObject&) {},
+         [](const game::CarSit& sit) { return sit.Is(game::CarSitType::Passenger); }},
+        {"no car near",
+         [](engine::GameObject& p) {
+             p.GetTransform().SetPosition({-20, 0, 0});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& person = SpawnLeft();
+        c.arrange(person);
+        Steps(2);
+        EXPECT_EQ(Enter(person).TryEnterNearest(c.filter), CarEnter::Result::Failure) << c.name;
+        EXPECT_FALSE(Seat(0).IsBusy()) << c.name;
+        world.Destroy(person);
+        car->GetComponent<game::HealthComponent>()->Initialize();  // repaired for the next case
+        RemoveWalls();
+    }
+    // Seated already: a second press does not move it to another car or seat.
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Failure);
+}
+
+TEST_F(SeatTest, ACarStaysKnownWhileAnyOfItsCollidersIsInTheDetector) {
+    engine::GameObject& person = SpawnLeft();
+    ASSERT_EQ(Enter(person).CarCount(), 1);
+    car->GetTransform().Find("Front")->GetGameObject().SetActive(false);
+    Steps(1);
+    EXPECT_EQ(Enter(person).CarCount(), 1);
+    EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+    Passenger(person).Exit(true, true);
+    car->SetActive(false);
+    Steps(1);
+    EXPECT_EQ(Enter(person).CarCount(), 0);
+}
+
+TEST_F(SeatTest, ACharacterSwitchedOffInASeatLeavesItFreeAndComesBackOutside) {
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    std::vector<std::string> warnings;
+    engine::log::SetListener(
+        [&](engine::log::Level, std::string_view, std::string_view text) { warnings.emplace_back(text); });
+    person.SetActive(false);
+    engine::log::SetListener({});
+    EXPECT_FALSE(Seat(0).IsBusy());
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Outside);
+    EXPECT_EQ(warnings,
+              (Strings{"Seat 0 was not null during disabling", "Seat 0 was not null during disabling"}));
+
+    person.GetTransform().SetParent(nullptr, true);
+    person.GetTransform().SetPosition({-1.6f, 0, 0.1f});
+    person.SetActive(true);
+    Steps(2);
+    EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+}
+
+TEST_F(SeatTest, ABlockedDoorSendsTheCharacterOutThroughAFreeSeatAndAStalePlanIsRedone) {
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    engine::GameObject& other = SpawnRight();
+    BlockDoor(0);
+    Steps(1);
+    Passenger(person).Exit(false, false);
+    EXPECT_TRUE(Passenger(person).ScheduleExit);
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Inside);
+    // Someone else takes the planned seat before the move: the plan is stale.
+    ASSERT_TRUE(Passenger(other).Enter(Seat(1)));
+    Steps(1);
+    game::CarSit* sit = nullptr;
+    ASSERT_TRUE(Passenger(person).TryGetSit(sit));
+    EXPECT_EQ(sit, &Seat(0));
+    EXPECT_TRUE(Passenger(person).ScheduleExit);
+
+    Record({{"p", &person}});
+    Passenger(person).Exit(false, false);  // plans again: the rear left seat is free
+    EXPECT_TRUE(Passenger(person).ScheduleExit);
+    Steps(1);
+    // The seats have no end positions to slide to, so the exit follows the seat change at once.
+    EXPECT_EQ(log, (Strings{"seat0:StartedExiting", "seat0:FinishedExiting", "seat2:StartedEntering",
+                            "seat2:FinishedEntering", "p:ChangedSit", "seat2:StartedExiting"}));
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Exiting);
+    EXPECT_FALSE(Passenger(person).ScheduleExit);
+}
+
+TEST_F(SeatTest, AnEjectionGetsTheVictimOutEvenWithAPlanPending) {
+    engine::GameObject& victim = Seated({-1.6f, 0, 0.1f});
+    engine::GameObject& wall = BlockDoor(0);
+    for (int seat : {1, 2, 3}) BlockDoor(seat);
+    Steps(1);
+    Passenger(victim).Exit(false, false);  // nowhere to go: stays
+    EXPECT_EQ(Passenger(victim).State(), PassengerState::Inside);
+    world.Destroy(wall);
+    Steps(1);
+    engine::GameObject& hijacker = SpawnLeft();
+    EXPECT_EQ(Enter(hijacker).TryEnterNearest(), CarEnter::Result::Eject);
+    EXPECT_EQ(Passenger(victim).State(), PassengerState::Exiting);
+}
+
+TEST_F(SeatTest, AWreckSendsItsPassengersOutOnTheNextFrame) {
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    car->GetComponent<game::IHasHealth>()->SetHealth(0);
+    Steps(1);
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Exiting);
+    const float health = person.GetComponent<game::Character>()->Health();
+    Run(0.5f);
+    EXPECT_NEAR(person.GetComponent<game::Character>()->Health(), health - 5.0f, 0.25f);
+    Passenger(person).OnFinishedExiting();
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Outside);
+}
+
+}  // namespace vehicles_test
