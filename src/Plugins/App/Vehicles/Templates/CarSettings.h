@@ -3,6 +3,7 @@
 #include "Plugins/App/Characters/DamageType.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/Hit/CharacterCarPreHitLay.h"
 #include "Plugins/App/Vehicles/Visuals/CarBodyLook.h"
 #include "Plugins/App/Vehicles/Visuals/CarBodyVisuals.h"
 
@@ -51,6 +52,9 @@ struct CarSettings {
     float brokenDamagePerSecond = 10.0f;
     DamageType destroyedPartDamageFilter = DamageType::None;
     float destroyedPartDamage = 100.0f;
+    // Swept from the car's origin: a box as big as the car skips those already touching it
+    // (and its own passengers), who are left to their car-hit volumes.
+    CharacterCarPreHitLay::Settings preHit;
 };
 
 // Every car needs exactly one seat of the driver's type: entering any seat looks it up.

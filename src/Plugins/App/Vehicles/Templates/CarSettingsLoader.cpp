@@ -65,6 +65,17 @@ CarPartSettings ReadPart(engine::ContentReader& r) {
     return s;
 }
 
+CharacterCarPreHitLay::Settings ReadPreHit(engine::ContentReader& r) {
+    const CharacterCarPreHitLay::Settings d;
+    CharacterCarPreHitLay::Settings s;
+    s.minSpeed = r.Float("MinSpeed", d.minSpeed, Limits::AtLeast(0));
+    s.layDuration = r.Float("LayDuration", d.layDuration, Limits::AtLeast(0));
+    s.boxSize = r.Vec3("BoxSize", d.boxSize);
+    s.lookaheadTime = r.Float("LookaheadTime", d.lookaheadTime, Limits::AtLeast(0));
+    s.damageOverSpeed = r.Float("DamageOverSpeed", d.damageOverSpeed, Limits::AtLeast(0));
+    return s;
+}
+
 }  // namespace
 
 CarSettings ReadCarSettings(engine::ContentReader& r) {
@@ -104,6 +115,7 @@ CarSettings ReadCarSettings(engine::ContentReader& r) {
                                           {"Car", DamageType::Car},
                                           {"Gun", DamageType::Gun}});
     c.destroyedPartDamage = r.Float("DestroyedPartDamage", d.destroyedPartDamage, Limits::AtLeast(0));
+    if (r.Has("PreHit")) c.preHit = r.Object("PreHit", ReadPreHit);
     const auto drivers = std::count_if(c.seats.begin(), c.seats.end(), [](const CarSeatSettings& s) {
         return s.sit.type == CarSitType::Driver;
     });

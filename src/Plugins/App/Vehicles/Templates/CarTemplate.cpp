@@ -10,6 +10,7 @@
 #include "Plugins/App/Vehicles/CarPart_OnDurabilityChanged_ChangeObject.h"
 #include "Plugins/App/Vehicles/Car_WhenBroken_DealDamageToPassengers.h"
 #include "Plugins/App/Vehicles/Door.h"
+#include "Plugins/App/Vehicles/Hit/CharacterCarPreHitLay.h"
 #include "Plugins/App/Vehicles/Hittable_OnDestroyed_DealDamageToPassengers.h"
 #include "Plugins/App/Vehicles/Visuals/CarBody.h"
 #include "Plugins/App/Vehicles/Wheel.h"
@@ -125,6 +126,9 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
     root.AddComponent<CarCollisionDamage>(s.damageCoefficient);
     root.AddComponent<CarHit>(s.hitMinSpeed);
     root.AddComponent<Car_WhenBroken_DealDamageToPassengers>(s.brokenDamagePerSecond);
+    CharacterCarPreHitLay::Settings preHit = s.preHit;
+    preHit.layerMask = LayerBit(GameLayer::Character);
+    root.AddComponent<CharacterCarPreHitLay>(preHit);
 
     for (const CarPartSettings& p : s.parts) {
         engine::GameObject& object = Child(w, p.name, root, p.center);

@@ -8,6 +8,8 @@
 #include "Plugins/App/Vehicles/CarJumpAway.h"
 #include "Plugins/App/Vehicles/CarTargetRotationLock.h"
 #include "Plugins/App/Vehicles/Character_WhenCarIsDestroyed_ExitCar.h"
+#include "Plugins/App/Vehicles/Conditions/ColliderConditions.h"
+#include "Plugins/App/Vehicles/Conditions/ConditionalCollider.h"
 #include "Plugins/App/Vehicles/EjectionDangerBroadcast.h"
 #include "Plugins/App/Vehicles/InVehicle_BlockMovement.h"
 
@@ -28,6 +30,19 @@ void CarUserKit::Add(engine::GameObject& person, const CarUserSettings& settings
     volume.SetIsTrigger(true);
     detector.AddComponent<CharacterInVehicle>(settings.passenger);
     detector.AddComponent<CarEnter>(settings.maxEnterSpeed);
+
+    engine::GameObject& hitVolume = world.CreateGameObject(kCarHitTriggerName, &person.GetTransform());
+    hitVolume.SetLayer(LayerIndex(GameLayer::Trigger));
+    auto& capsule = hitVolume.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.45f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    capsule.SetIsTrigger(true);
+    hitVolume.AddComponent<ColliderCondition_Alive>();
+    hitVolume.AddComponent<ColliderCondition_NotInCar>();
+    hitVolume.AddComponent<ColliderCondition_NotJustExitedCar>(settings.exitedCarProtection);
+    hitVolume.AddComponent<ConditionalCollider>();
+    hitVolume.AddComponent<CharacterCarHitTrigger>(settings.carHit);
 
     person.AddComponent<CarEnterReparenting>(settings.reparentingSpeed, settings.reparentingAngularSpeed);
     person.AddComponent<CarJumpAway>(settings.jumpSideSpeed, settings.jumpForwardSpeed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/App/Vehicles/Hit/CharacterCarHitTrigger.h"
 
 namespace engine {
 class GameObject;
@@ -20,15 +21,20 @@ struct CarUserSettings {
     float jumpSideSpeed = 5.0f;
     float jumpForwardSpeed = 10.0f;
     float blockMovementDuration = 0.1f;
+    CharacterCarHitTrigger::Settings carHit;
+    float exitedCarProtection = 0.1f;  // seconds after getting out in which cars do not hurt
 };
 
 // What lets a person use cars: a car detector child ("CarDetector", a trigger on the Trigger
 // layer with the passenger state machine and the seat picker), riding along in the seat, the jump
 // out of a moving car, the movement block, leaving wrecks, the ejection danger and the turning
-// lock. Add it while building a person's template, before the copy is created.
+// lock, and the volume ("CarHitTrigger") through which touching cars hurt it, switched off while
+// it is dead, seated or just out of a car. Add it while building a person's template, before the copy is
+// created.
 class CarUserKit {
 public:
     static constexpr const char* kDetectorName = "CarDetector";
+    static constexpr const char* kCarHitTriggerName = "CarHitTrigger";
     static constexpr const char* kTemplateName = "CarUser";
 
     static void Add(engine::GameObject& person, const CarUserSettings& settings, DangerEventBus& bus);
