@@ -189,3 +189,24 @@ TEST_F(CarTest, WheelRaysSkipTheOwnChassisTriggersAndUnmaskedLayers) {
 }
 
 }  // namespace vehicles_test
+
+namespace vehicles_test {
+
+TEST_F(CarTest, ACarMovedByCodeFarFromWhereItWasBuiltLandsOnItsWheels) {
+    // The body catches up with its transform only in the step: wheel forces must not be
+    // pushed about the old place meanwhile.
+    engine::GameObject& object = Spawn(Settings("sedan.json"), {-175, 0, -125});
+    Steps(1);
+    EXPECT_GT(object.GetTransform().Up().y, 0.999f);
+    Run(1.0f);
+    EXPECT_GT(object.GetTransform().Up().y, 0.999f);
+    EXPECT_NEAR(object.GetTransform().Position().y, 0.0f, 0.08f);
+    EXPECT_LT(CarOf(object).Speed(), 0.05f);
+    // Moved again while at rest, as a pooled car is.
+    object.GetTransform().SetPosition({60, 0, 80});
+    Run(0.5f);
+    EXPECT_GT(object.GetTransform().Up().y, 0.999f);
+    EXPECT_LT(glm::length(object.GetTransform().Position() - glm::vec3(60, 0, 80)), 0.1f);
+}
+
+}  // namespace vehicles_test

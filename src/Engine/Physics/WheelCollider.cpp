@@ -45,7 +45,6 @@ void WheelCollider::ResetState() {
     _grounded = false;
     _suspensionLength = _settings.suspensionDistance;
     _suspensionForce = 0.0f;
-    _lastCompression = 0.0f;
     _spinDegrees = 0.0f;
     _spinSpeed = 0.0f;
 }
@@ -54,9 +53,15 @@ void WheelCollider::FixedUpdate() {
     PhysicsWorld* physics = PhysicsWorld::Find(GetWorld());
     if (physics == nullptr || _body->IsKinematic()) return;
     const float dt = GetWorld().GetTime().FixedDeltaTime();
+    // Where the simulation has the body, which lags its transform for a step after code moved
+    // it: forces pushed at the transform's place would turn the body about a far-away point.
     const Transform& mount = GetTransform();
-    const glm::vec3 origin = mount.Position();
-    const glm::vec3 up = mount.Up();
+    const Transform& bodyTransform = _body->GetTransform();
+    const glm::quat bodyRotation = _body->Rotation();
+    const glm::quat rotation = bodyRotation * (glm::inverse(bodyTransform.Rotation()) * mount.Rotation());
+    const glm::vec3 origin =
+        _body->Position() + bodyRotation * bodyTransform.InverseTransformPoint(mount.Position());
+    const glm::vec3 up = rotation * kUp;
     const float rayLength = _settings.suspensionDistance + _settings.radius;
 
     std::array<RaycastHit, kRayHits> hits;
@@ -70,25 +75,27 @@ void WheelCollider::FixedUpdate() {
     if (!_grounded) {
         _suspensionLength = _settings.suspensionDistance;
         _suspensionForce = 0.0f;
-        _lastCompression = 0.0f;
         _spinDegrees = Repeat(_spinDegrees + _spinSpeed * dt, 360.0f);
         return;
     }
 
     _suspensionLength = std::clamp(ground->distance - _settings.radius, 0.0f, _settings.suspensionDistance);
     const float compression = _settings.suspensionDistance - _suspensionLength;
-    const float compressionSpeed = (compression - _lastCompression) / dt;
-    _lastCompression = compression;
+    // How fast the mount closes on the ground, from the body's motion: also right on the first
+    // touch after a jump, when there is no earlier compression to compare with.
+    const glm::vec3 angular = _body->AngularVelocity() * kDegToRad;
+    const glm::vec3 mountVelocity = _body->Velocity() + glm::cross(angular, origin - _body->WorldCenterOfMass());
+    const float compressionSpeed = -glm::dot(mountVelocity, up);
     _suspensionForce = std::max(0.0f, _settings.spring * compression + _settings.damper * compressionSpeed);
     _body->AddForceAtPosition(up * _suspensionForce, ground->point);
-    ApplyTyre(*_body, ground->point, ground->normal, _suspensionForce, dt);
+    ApplyTyre(*_body, ground->point, ground->normal, rotation, _suspensionForce, dt);
     _spinDegrees = Repeat(_spinDegrees + _spinSpeed * dt, 360.0f);
 }
 
-void WheelCollider::ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm::vec3& normal, float load,
-                              float dt) {
-    const Transform& mount = GetTransform();
-    glm::vec3 forward = AngleAxis(_steerAngle, mount.Up()) * mount.Forward();
+void WheelCollider::ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm::vec3& normal,
+                              const glm::quat& mountRotation, float load, float dt) {
+    const glm::vec3 up = mountRotation * kUp;
+    glm::vec3 forward = mountRotation * (AngleAxis(_steerAngle, kUp) * kForward);
     forward -= normal * glm::dot(forward, normal);
     if (glm::dot(forward, forward) < 1e-8f) return;
     forward = glm::normalize(forward);
@@ -115,7 +122,7 @@ void WheelCollider::ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm
     lateral = std::clamp(lateral, -maxSide, maxSide);
 
     // Pushing at the height of the centre of mass keeps hard turns from rolling the car over.
-    const glm::vec3 at = point + mount.Up() * glm::dot(centre - point, mount.Up());
+    const glm::vec3 at = point + up * glm::dot(centre - point, up);
     body.AddForceAtPosition(forward * drive + side * lateral, at);
 }
 

@@ -60,7 +60,8 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm::vec3& normal, float load, float dt);
+    void ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm::vec3& normal,
+                   const glm::quat& mountRotation, float load, float dt);
 
     Settings _settings;
     Rigidbody* _body = nullptr;
@@ -70,7 +71,6 @@ private:
     bool _grounded = false;
     float _suspensionLength = 0.0f;  // from the mount to the wheel centre
     float _suspensionForce = 0.0f;
-    float _lastCompression = 0.0f;
     float _spinDegrees = 0.0f;
     float _spinSpeed = 0.0f;  // degrees per second
 };
