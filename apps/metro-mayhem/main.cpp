@@ -6,10 +6,12 @@
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/FrameStats.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -22,6 +24,8 @@
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
+#include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Loader/GameSummary.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include <CLI/CLI.hpp>
@@ -94,6 +98,9 @@ int main(int argc, char** argv) {
         if (replay->seed && app.count("--seed") == 0) seed = *replay->seed;
     }
 
+    // Outlives the world: its characters point into the content.
+    std::optional<game::GameContent> content;
+    if (!showcase) content.emplace(engine::Paths::ContentDir());
     engine::WorldOptions options;
     options.headless = headless;
     options.seed = seed;
@@ -104,26 +111,30 @@ int main(int argc, char** argv) {
     world.AddSubsystem(animation);
     if (replay) input.Replay(std::move(*replay));
     if (!recordScript.empty()) input.Record(recordScript, seed);
-    world.Scenes().Register(kGameScene, "Game", [showcase](engine::World& w, engine::Scene&) {
+    engine::PhysicsWorld physics(world);
+    game::GameScene scene;
+    world.Scenes().Register(kGameScene, "Game", [&](engine::World& w, engine::Scene&) {
         if (showcase) return game::BuildVisualsShowcase(w, engine::Paths::ContentDir());
-        const game::CityModel city =
-            game::GenerateCity(game::LoadCityParameters(engine::Paths::ContentDir() / "city.json"));
-        game::CreateCityVisuals(w, city);
-        game::CreateCityCamera(w, city);
+        scene = game::GameScene::Build(w, *content);
     });
     world.Scenes().LoadSceneNow(kGameScene);
 
     std::optional<engine::FrameStats> windowed;
+    std::optional<engine::FrameStats> headlessStats;
     const auto start = std::chrono::steady_clock::now();
     if (headless) {
         engine::HeadlessDriver driver(world);
-        if (input.IsReplaying()) {
-            // Each frame as long as it lasted when recorded.
-            for (std::int64_t i = 0; i < frames; ++i)
-                world.RunFrame(input.PrepareFrame().value_or(driver.FrameDelta()));
-        } else {
-            driver.RunFrames(frames);
+        engine::FrameStats stats(static_cast<std::size_t>(frames));
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const auto frameStart = std::chrono::steady_clock::now();
+            // A replayed frame lasts as long as it did when recorded.
+            world.RunFrame(input.IsReplaying() ? input.PrepareFrame().value_or(driver.FrameDelta())
+                                               : driver.FrameDelta());
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - frameStart;
+            stats.Record(spent.count(), 0);
         }
+        headlessStats = stats;
     } else {
         engine::Window window(engine::WindowOptions{});
         engine::Renderer renderer(window);
@@ -177,6 +188,11 @@ int main(int argc, char** argv) {
         summary["draw_calls"] = windowed->MedianDrawCalls();
         summary["draw_calls_max"] = windowed->MaxDrawCalls();
     }
+    if (headlessStats) {
+        summary["median_ms"] = headlessStats->MedianMs();
+        summary["p99_ms"] = headlessStats->P99Ms();
+    }
+    if (scene.player) summary["player"] = nlohmann::ordered_json::parse(game::DescribePlayer(scene));
     std::cout << summary.dump() << std::endl;
     return 0;
 }

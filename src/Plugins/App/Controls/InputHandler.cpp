@@ -1,0 +1,122 @@
+#include "Plugins/App/Controls/InputHandler.h"
+
+#include "Plugins/App/Characters/Movement/CharacterJump.h"
+#include "Plugins/App/Characters/Movement/CharacterMovement.h"
+#include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Weapon.h"
+#include "Plugins/Validation/ValidationExtensions.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Rendering/Camera.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr float kAxisEpsilon = 1e-6f;
+
+}  // namespace
+
+int WrapIndex(int index, int offset, int count) {
+    if (count <= 0)
+        throw engine::ArgumentOutOfRangeException("count", "There are no weapons to choose from.",
+                                                  std::to_string(count));
+    const int sum = (index + offset) % count;
+    return sum < 0 ? sum + count : sum;
+}
+
+InputHandler::InputHandler(engine::Transform* cameraNode, const Settings& settings)
+    : _cameraNode(cameraNode), _settings(settings) {}
+
+void InputHandler::SetHorizontalAxis(float value) {
+    _horizontalAxis = std::clamp(value, -1.0f, 1.0f);
+}
+
+void InputHandler::SetVerticalAxis(float value) {
+    _verticalAxis = std::clamp(value, -1.0f, 1.0f);
+}
+
+void InputHandler::Awake() {
+    if (!_cameraNode) throw engine::ArgumentNullException("cameraNode");
+    Player* player = nullptr;
+    ValidationExtensions::RequireAnywhere(this, player);
+    _movement = &player->Get<CharacterMovement>();
+    _characterJump = &player->Get<CharacterJump>();
+    _arsenal = &player->Get<CharacterArsenal>();
+    _camera = engine::Camera::Main();
+}
+
+void InputHandler::Update() {
+    const engine::Input& input = engine::InputSystem::Of(GetWorld())->GetInput();
+    // A keyboard axis at rest leaves what an on-screen control wrote this frame.
+    const float horizontal = input.GetAxisRaw("Horizontal");
+    if (std::abs(horizontal) > kAxisEpsilon) SetHorizontalAxis(horizontal);
+    const float vertical = input.GetAxisRaw("Vertical");
+    if (std::abs(vertical) > kAxisEpsilon) SetVerticalAxis(vertical);
+
+    float x = _horizontalAxis;
+    float y = _verticalAxis;
+    const float length = std::sqrt(x * x + y * y);
+    if (length > 1e-5f && y / length >= _settings.minForwardSnapDot) {
+        x = 0.0f;
+        y = 1.0f;
+    }
+    _movement->WorldSpaceDirection = y * _cameraNode->Forward() + x * _cameraNode->Right();
+    if (input.GetButton("Jump")) _characterJump->TryPerform();
+    _movement->Sprint = Sprint || input.GetKey(engine::KeyCode::LeftShift);
+
+    _horizontalAxis = 0.0f;
+    _verticalAxis = 0.0f;
+}
+
+void InputHandler::TryJump() {
+    _characterJump->TryPerform();
+}
+
+void InputHandler::TryReload() {
+    Weapon* weapon = nullptr;
+    if (!_arsenal->TryGetEquippedWeapon(weapon)) return;
+    if (auto* gun = dynamic_cast<Gun*>(weapon)) gun->Reload();
+}
+
+void InputHandler::UseEquippedWeaponIfCan() {
+    Weapon* weapon = nullptr;
+    if (_arsenal->TryGetEquippedWeapon(weapon) && weapon->CanBeUsed()) weapon->Use();
+}
+
+void InputHandler::ShiftEquippedWeapon(int offset) {
+    Weapon* weapon = nullptr;
+    if (!_arsenal->TryGetEquippedWeapon(weapon)) return;
+    _arsenal->SetEquippedWeaponIndex(
+        WrapIndex(_arsenal->EquippedWeaponIndex(), offset, _arsenal->WeaponsCount()));
+}
+
+void InputHandler::RotateCamera(float sideAxis, float verticalAxis) {
+    const float width = _camera ? static_cast<float>(_camera->PixelWidth()) : 1.0f;
+    const float height = _camera ? static_cast<float>(_camera->PixelHeight()) : 1.0f;
+    RotateCameraViewport(sideAxis / std::max(height, 1.0f), verticalAxis / std::max(width, 1.0f));
+}
+
+void InputHandler::RotateCameraViewport(float sideAxis, float verticalAxis) {
+    const glm::vec3 angles = engine::EulerAngles(_cameraNode->Rotation());
+    float pitch = angles.x + sideAxis;
+    while (pitch > 180.0f) pitch -= 360.0f;
+    while (pitch < -180.0f) pitch += 360.0f;
+    pitch = std::clamp(pitch, _settings.minZAngle, _settings.maxZAngle);
+    _cameraNode->SetRotation(engine::Euler(pitch, angles.y + verticalAxis, angles.z));
+    _rotatedCamera.Raise(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "Plugins/App/Loader/GameScene.h"
+
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
+#include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/Characters/Visuals/HumanoidBody.h"
+#include "Plugins/App/City/CityColliders.h"
+#include "Plugins/App/City/Generation/CityGenerator.h"
+#include "Plugins/App/City/Generation/CityParametersLoader.h"
+#include "Plugins/App/City/Visuals/CityScene.h"
+#include "Plugins/App/Controls/InputHandler.h"
+#include "Plugins/App/Controls/KeyboardMouseControls.h"
+#include "Plugins/App/Loader/DebugWeapons.h"
+#include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Shared/GameLayers.h"
+#include "Plugins/App/Vehicles/Visuals/CarBody.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/GunConfig.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+#include "Plugins/App/Weapons/WeaponConfig.h"
+
+#include "Engine/Content/ContentDocument.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CameraRig.h"
+#include "Engine/Rendering/MeshRenderer.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+AppearanceCatalog LoadAppearances(const std::filesystem::path& contentDir) {
+    return engine::ContentDocument::Load(contentDir / "appearances" / "appearances.json",
+                                         "content/appearances/appearances.json")
+        .Read(&AppearanceCatalog::Read);
+}
+
+engine::AssetRegistry& Loaded(engine::AssetRegistry& registry, const std::filesystem::path& contentDir) {
+    WeaponContent::Register(registry);
+    registry.LoadAll(contentDir);
+    return registry;
+}
+
+std::vector<ProjectileCount> Reserves(const engine::AssetRegistry& registry,
+                                      const std::vector<WeaponReserve>& weapons) {
+    std::vector<ProjectileCount> reserves;
+    for (const WeaponReserve& weapon : weapons)
+        reserves.push_back({&WeaponContent::Get(registry, weapon.id), weapon.reserve});
+    return reserves;
+}
+
+// The capsule look of the person template gives way to the humanoid body.
+void HideCapsuleLook(engine::GameObject& person) {
+    std::vector<engine::MeshRenderer*> renderers;
+    person.GetComponents(renderers);
+    for (engine::MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
+}
+
+void AddBody(engine::World& world, engine::GameObject& person, HumanoidRole role,
+             const AppearanceConfig* look) {
+    HideCapsuleLook(person);
+    const AppearanceConfig* looks[] = {look};
+    BuildHumanoidBody(world, &person.GetTransform(), role, looks);
+}
+
+void RegisterPlayer(engine::World& world, GameContent& content) {
+    const AppearanceConfig* look = content.appearances.Find(content.player.appearance);
+    if (!look)
+        throw engine::ArgumentException("No appearance '" + content.player.appearance + "' for the player.");
+    WeaponLoadoutSettings loadout{.kinds = WeaponKinds::Load(content.registry),
+                                  .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
+    loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
+    world.Templates().Register(GameScene::kPlayerTemplate,
+                               [loadout, look](engine::World& w) -> engine::GameObject& {
+                                   engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
+                                   person.SetName(GameScene::kPlayerTemplate);
+                                   person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
+                                   person.AddComponent<Player>();
+                                   // Armed before the body exists, so the weapons ride at the right side
+                                   // rather than in a hand no animation raises yet.
+                                   WeaponLoadout::Arm(person, loadout);
+                                   AddBody(w, person, HumanoidRole::Player, look);
+                                   return person;
+                               });
+}
+
+// The rig's node on the player, the eye behind it; the controls write into the input handler,
+// which runs after them.
+void AddCameraAndControls(engine::World& world, engine::GameObject& player, const GameContent& content) {
+    engine::GameObject& eye = world.CreateGameObject("Main Camera");
+    eye.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
+    engine::GameObject& node = world.CreateGameObject(GameScene::kCameraNodeName);
+    node.GetTransform().SetRotation(
+        engine::Euler(12.0f, engine::EulerAngles(player.GetTransform().Rotation()).y, 0));
+    auto& rig = node.AddComponent<engine::CameraRig>(&eye.GetTransform(), &player.GetTransform());
+    rig.SetCameraDistance(5.0f);
+
+    engine::GameObject& controls = world.CreateGameObject("Controls");
+    controls.SetActive(false);
+    controls.AddComponent<KeyboardMouseControls>();
+    std::vector<const WeaponConfig*> debugKinds;
+    std::vector<int> debugReserves;
+    for (const WeaponReserve& weapon : content.player.debugWeapons) {
+        debugKinds.push_back(&WeaponContent::Get(content.registry, weapon.id));
+        debugReserves.push_back(weapon.reserve);
+    }
+    controls.AddComponent<DebugWeapons>(std::move(debugKinds), std::move(debugReserves));
+    InputHandler::Settings settings;
+    settings.minZAngle = -60.0f;
+    settings.maxZAngle = 70.0f;
+    controls.AddComponent<InputHandler>(&node.GetTransform(), settings);
+    player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
+    controls.SetActive(true);
+}
+
+Character& StandingPerson(engine::World& world, const GameContent& content, const char* appearance,
+                          glm::vec3 position, glm::vec3 facing) {
+    engine::GameObject& person = world.Instantiate(PersonTemplate::kName);
+    person.SetName(std::string("Pedestrian ") + appearance);
+    person.GetTransform().SetPositionAndRotation(position, engine::LookRotation(facing));
+    if (const AppearanceConfig* look = content.appearances.Find(appearance))
+        AddBody(world, person, HumanoidRole::Pedestrian, look);
+    return *person.GetComponent<Character>();
+}
+
+void ParkCars(engine::World& world, const CityModel& city, glm::vec3 start) {
+    std::vector<const CityPoint*> spots;
+    for (const CityPoint& point : city.Points)
+        if (point.Kind == CityPointKind::Vehicle) spots.push_back(&point);
+    std::sort(spots.begin(), spots.end(), [start](const CityPoint* a, const CityPoint* b) {
+        return glm::distance(a->Position, start) < glm::distance(b->Position, start);
+    });
+    constexpr CarBodyLook kLooks[] = {{CarBodyKind::Sedan, engine::Color{0.78f, 0.16f, 0.14f}},
+                                      {CarBodyKind::Van, engine::Color{0.92f, 0.92f, 0.88f}},
+                                      {CarBodyKind::Pickup, engine::Color{0.16f, 0.43f, 0.75f}},
+                                      {CarBodyKind::PoliceCar, {}}};
+    constexpr std::size_t kParked = 6;
+    for (std::size_t i = 0; i < std::min(kParked, spots.size()); ++i) {
+        engine::GameObject& car = BuildCarBody(world, nullptr, kLooks[i % std::size(kLooks)]);
+        car.SetName("Parked Car");
+        car.SetLayer(LayerIndex(GameLayer::Car));
+        car.GetTransform().SetPositionAndRotation(spots[i]->Position, engine::Euler(0, spots[i]->Yaw, 0));
+        auto& box = car.AddComponent<engine::BoxCollider>();
+        box.SetSize({1.9f, 1.5f, 4.4f});
+        box.SetCenter({0.0f, 0.75f, 0.0f});
+    }
+}
+
+}  // namespace
+
+GameContent::GameContent(const std::filesystem::path& dir)
+    : contentDir(dir),
+      appearances(LoadAppearances(dir)),
+      person(LoadPersonSettings(dir / "characters" / "person.json")),
+      player(PlayerSettings::Load(dir / "characters" / "player.json")) {
+    Loaded(registry, dir);
+}
+
+GameScene GameScene::Build(engine::World& world, GameContent& content) {
+    RegisterGameLayers();
+    const CityModel city = GenerateCity(LoadCityParameters(content.contentDir / "city.json"));
+    BuildCityColliders(world, city);
+    CreateCityVisuals(world, city);
+    PersonTemplate::Register(world, content.person, content.bus);
+    RegisterPlayer(world, content);
+
+    GameScene scene;
+    const CityPoint& start = city.PlayerStart();
+    engine::GameObject& player = world.Instantiate(kPlayerTemplate);
+    player.GetTransform().SetPositionAndRotation(start.Position, engine::Euler(0, start.Yaw, 0));
+    scene.player = player.GetComponent<Character>();
+    scene.arsenal = player.GetComponent<CharacterArsenal>();
+    AddCameraAndControls(world, player, content);
+
+    // People to fight, clear of the way ahead: one close on the right for the fists, one further
+    // on the left for the gun, and two behind.
+    const glm::vec3 forward = player.GetTransform().Forward();
+    const glm::vec3 right = player.GetTransform().Right();
+    const glm::vec3 at = start.Position;
+    scene.kills = &world.CreateGameObject("Kills").AddComponent<KillCounter>();
+    scene.targets = {
+        &StandingPerson(world, content, "office_man", at + right * 1.6f, -right),
+        &StandingPerson(world, content, "tourist", at - right * 8.0f, right),
+        &StandingPerson(world, content, "student", at - forward * 5.0f + right * 1.0f, forward),
+        &StandingPerson(world, content, "jogger", at - forward * 6.5f - right * 1.5f, forward),
+    };
+    for (Character* target : scene.targets) scene.kills->Watch(*target);
+    ParkCars(world, city, at);
+    return scene;
+}
+
+}  // namespace game

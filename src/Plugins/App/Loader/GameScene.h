@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
+#include "Plugins/App/Characters/Templates/PersonSettings.h"
+#include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
+#include "Plugins/App/Loader/PlayerSettings.h"
+
+#include "Engine/Content/AssetRegistry.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class Character;
+class CharacterArsenal;
+class KillCounter;
+
+// Designer data the game scene is built from; owned by whoever runs the world and kept for as
+// long as the scene lives (characters point into the registry and the bus).
+struct GameContent {
+    std::filesystem::path contentDir;
+    engine::AssetRegistry registry;
+    DangerEventBus bus;
+    AppearanceCatalog appearances;
+    PersonSettings person;
+    PlayerSettings player;
+
+    explicit GameContent(const std::filesystem::path& contentDir);
+};
+
+// The playable scene: the generated city with its colliders and looks, the player at the start
+// with the camera rig and the controls, a few people standing about to fight and parked cars.
+// The world needs its physics subsystem.
+struct GameScene {
+    static constexpr const char* kPlayerTemplate = "Player";
+    static constexpr const char* kCameraNodeName = "Camera Node";
+
+    Character* player = nullptr;
+    CharacterArsenal* arsenal = nullptr;
+    std::vector<Character*> targets;
+    KillCounter* kills = nullptr;
+
+    static GameScene Build(engine::World& world, GameContent& content);
+};
+
+}  // namespace game
