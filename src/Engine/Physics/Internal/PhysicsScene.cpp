@@ -210,7 +210,9 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(const btVector3& from, const btVector3& direction, HitCollector& collector)
         : _from(from), _direction(direction), _collector(collector) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        // The default sub-simplex cast is centimetres off against large boxes like a city's ground.
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+                  btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.MayHit(proxy); }

@@ -9,6 +9,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputSystem.h"
 
+#include <algorithm>
+
 namespace game {
 
 DebugWeapons::DebugWeapons(std::vector<const WeaponConfig*> kinds, std::vector<int> reserves)
@@ -28,7 +30,8 @@ void DebugWeapons::Update() {
     if (!engine::InputSystem::Of(GetWorld())->GetInput().GetKeyDown(engine::KeyCode::G)) return;
     const WeaponConfig& kind = *_kinds[_next];
     _arsenal->AddOwnedWeapon(kind);
-    _arsenal->SetProjectilesCount(kind, _reserves[_next], false);
+    // Designer data may ask for more than the kind carries at this level.
+    _arsenal->SetProjectilesCount(kind, std::min(_reserves[_next], _arsenal->GetMaxAmmo(&kind)), false);
     ++_next;
     const auto& weapons = _arsenal->Weapons();
     for (int i = 0; i < static_cast<int>(weapons.size()); ++i)

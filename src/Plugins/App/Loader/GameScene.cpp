@@ -119,8 +119,8 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     settings.minZAngle = -60.0f;
     settings.maxZAngle = 70.0f;
     controls.AddComponent<InputHandler>(&node.GetTransform(), settings);
-    player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
     controls.SetActive(true);
+    player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
 }
 
 Character& StandingPerson(engine::World& world, const GameContent& content, const char* appearance,
@@ -182,17 +182,18 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
     scene.arsenal = player.GetComponent<CharacterArsenal>();
     AddCameraAndControls(world, player, content);
 
-    // People to fight, clear of the way ahead: one close on the right for the fists, one further
-    // on the left for the gun, and two behind.
+    // People to fight on the pavement, clear of the way ahead: one close on the left for the
+    // fists, one down the pavement behind in line with the gun hand once the player faces him,
+    // and two more behind on the left.
     const glm::vec3 forward = player.GetTransform().Forward();
     const glm::vec3 right = player.GetTransform().Right();
     const glm::vec3 at = start.Position;
     scene.kills = &world.CreateGameObject("Kills").AddComponent<KillCounter>();
     scene.targets = {
-        &StandingPerson(world, content, "office_man", at + right * 1.6f, -right),
-        &StandingPerson(world, content, "tourist", at - right * 8.0f, right),
-        &StandingPerson(world, content, "student", at - forward * 5.0f + right * 1.0f, forward),
-        &StandingPerson(world, content, "jogger", at - forward * 6.5f - right * 1.5f, forward),
+        &StandingPerson(world, content, "office_man", at - right * 1.4f, right),
+        &StandingPerson(world, content, "tourist", at - forward * 10.0f - right * 0.32f, forward),
+        &StandingPerson(world, content, "student", at - forward * 4.0f - right * 1.3f, forward),
+        &StandingPerson(world, content, "jogger", at - forward * 6.0f - right * 2.0f, forward),
     };
     for (Character* target : scene.targets) scene.kills->Watch(*target);
     ParkCars(world, city, at);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+
+#include "Engine/Animation/AnimationSubsystem.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/InputEvent.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Input/KeyCode.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Util/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+// The game scene on the default seed, driven frame by frame through the input layer as a
+// player's keys and mouse would drive it.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    GameFixture() {
+        engine::World::SetRethrowExceptions(true);
+        engine::Random::InitState(0);
+        world.AddSubsystem(animation);
+        scene = game::GameScene::Build(world, content);
+        start = PlayerPosition();
+        forward = scene.player->GetTransform().Forward();
+        right = scene.player->GetTransform().Right();
+    }
+    ~GameFixture() override {
+        engine::World::SetRethrowExceptions(false);
+        engine::Physics::ResetLayers();
+    }
+
+    void Push(engine::InputEventType type, int code, glm::vec2 at = {640.0f, 360.0f}) {
+        input.GetInput().Push(engine::InputEvent{.type = type, .code = code, .position = at});
+    }
+    void KeyDown(engine::KeyCode key) { Push(engine::InputEventType::KeyDown, static_cast<int>(key)); }
+    void KeyUp(engine::KeyCode key) { Push(engine::InputEventType::KeyUp, static_cast<int>(key)); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.RunFrame(kFrame);
+    }
+    void HoldKey(engine::KeyCode key, int frames) {
+        KeyDown(key);
+        Frames(frames);
+        KeyUp(key);
+        Frames(1);
+    }
+    void Click() {
+        Push(engine::InputEventType::MouseDown, static_cast<int>(engine::MouseButton::Left));
+        Frames(1);
+        Push(engine::InputEventType::MouseUp, static_cast<int>(engine::MouseButton::Left));
+        Frames(1);
+    }
+    // Drags the mouse sideways with the right button held: 480 pixels turn the camera 90 degrees.
+    void TurnCamera(float pixels) {
+        const glm::vec2 from{640.0f - pixels * 0.5f, 360.0f};
+        const glm::vec2 to{640.0f + pixels * 0.5f, 360.0f};
+        Push(engine::InputEventType::MouseDown, static_cast<int>(engine::MouseButton::Right), from);
+        Frames(1);
+        Push(engine::InputEventType::MouseMove, 0, to);
+        Frames(1);
+        Push(engine::InputEventType::MouseUp, static_cast<int>(engine::MouseButton::Right), to);
+        Frames(1);
+    }
+
+    glm::vec3 PlayerPosition() const { return scene.player->GetTransform().Position(); }
+    int Equipped() const { return scene.arsenal->EquippedWeaponIndex(); }
+
+    game::GameContent content{MM_CONTENT_DIR};
+    engine::World world{engine::WorldOptions{.headless = true}};
+    engine::InputSystem input{world};
+    engine::AnimationSubsystem animation{world};
+    engine::PhysicsWorld physics{world};
+    game::GameScene scene;
+    glm::vec3 start{0.0f};
+    glm::vec3 forward{0.0f};
+    glm::vec3 right{0.0f};
+};
