@@ -9,6 +9,7 @@
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
+#include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/KeyboardMouseControls.h"
 #include "Plugins/App/Loader/DebugWeapons.h"
@@ -102,8 +103,10 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     engine::GameObject& node = world.CreateGameObject(GameScene::kCameraNodeName);
     node.GetTransform().SetRotation(
         engine::Euler(12.0f, engine::EulerAngles(player.GetTransform().Rotation()).y, 0));
+    node.AddComponent<ForceZRotationOff>();
     auto& rig = node.AddComponent<engine::CameraRig>(&eye.GetTransform(), &player.GetTransform());
     rig.SetCameraDistance(5.0f);
+    node.AddComponent<CameraOffsetBasedOnDistance>();
 
     engine::GameObject& controls = world.CreateGameObject("Controls");
     controls.SetActive(false);
