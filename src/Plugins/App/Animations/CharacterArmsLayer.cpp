@@ -3,6 +3,7 @@
 #include "Plugins/App/Animations/CharacterAnimatorIds.h"
 #include "Plugins/App/Animations/CharacterLookup.h"
 #include "Plugins/App/Animations/IArmsLayerCondition.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Errors.h"
@@ -15,6 +16,9 @@
 namespace game {
 
 void CharacterArmsLayer::Awake() {
+    // People who never use cars have no seat state.
+    _characterInVehicle =
+        CharacterLookup::RequireCharacter(this).GetGameObject().GetComponentInChildren<CharacterInVehicle>(true);
     CharacterLookup::RequireUnder(this, _animator);
     _armsLayerId = _animator->GetLayerIndex(animator_ids::ArmsLayer);
     if (_armsLayerId < 0)
@@ -24,6 +28,8 @@ void CharacterArmsLayer::Awake() {
 }
 
 bool CharacterArmsLayer::Wanted() const {
+    CarSit* sit = nullptr;
+    if (_characterInVehicle != nullptr && _characterInVehicle->TryGetSit(sit)) return false;
     return std::any_of(_conditions.begin(), _conditions.end(),
                        [](const IArmsLayerCondition* condition) { return condition->IsMet(); });
 }

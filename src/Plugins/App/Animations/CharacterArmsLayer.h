@@ -12,9 +12,11 @@ class Animator;
 
 namespace game {
 
+class CharacterInVehicle;
 class IArmsLayerCondition;
 
-// Fades the arms layer in while anything below asks for it (aiming with both hands, reloading).
+// Fades the arms layer in while anything below asks for it (aiming with both hands, reloading),
+// and out in a car seat.
 class CharacterArmsLayer : public engine::Behaviour, public IUpdatable {
 public:
     explicit CharacterArmsLayer(float weightSpeed = 2.0f) : _weightSpeed(weightSpeed) {}
@@ -28,6 +30,7 @@ private:
     bool Wanted() const;
 
     float _weightSpeed;  // per second
+    CharacterInVehicle* _characterInVehicle = nullptr;
     engine::Animator* _animator = nullptr;
     int _armsLayerId = -1;
     std::vector<IArmsLayerCondition*> _conditions;

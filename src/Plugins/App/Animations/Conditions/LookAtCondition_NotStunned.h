@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Plugins/App/Animations/Conditions/ILookAtCondition.h"
+
+#include "Engine/Core/Component.h"
+
+namespace game {
+
+class Stun;
+
+// A stunned body is left to the animation entirely.
+class LookAtCondition_NotStunned : public engine::Component, public ILookAtCondition {
+public:
+    bool IsMet() const override;
+
+protected:
+    void Awake() override;
+
+private:
+    Stun* _stun = nullptr;
+};
+
+}  // namespace game
