@@ -82,8 +82,9 @@ TEST_F(PersonAnimation, HandWeightsFollowTheEquippedWeapon) {
     EXPECT_FLOAT_EQ(ik.RightIkWeight(), 1.0f);
     // The goal handed to the solver is the grip's pose.
     EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 1.0f);
-    EXPECT_LT(glm::distance(animator.GetIKPosition(engine::AvatarIKGoal::RightHand), ik.RightHand->Position()),
-              0.05f);
+    EXPECT_LT(
+        glm::distance(animator.GetIKPosition(engine::AvatarIKGoal::RightHand), ik.RightHand->Position()),
+        0.05f);
 
     arsenal.SetEquippedWeaponIndex(kRifle);
     Run(1.0f);

@@ -18,7 +18,8 @@ namespace game {
 void CharacterArmsLayer::Awake() {
     // People who never use cars have no seat state.
     _characterInVehicle =
-        CharacterLookup::RequireCharacter(this).GetGameObject().GetComponentInChildren<CharacterInVehicle>(true);
+        CharacterLookup::RequireCharacter(this).GetGameObject().GetComponentInChildren<CharacterInVehicle>(
+            true);
     CharacterLookup::RequireUnder(this, _animator);
     _armsLayerId = _animator->GetLayerIndex(animator_ids::ArmsLayer);
     if (_armsLayerId < 0)

@@ -33,7 +33,8 @@ void CharacterCarAnimationData::OnAnimationEvent(std::string_view eventName) {
 void CharacterCarAnimationData::OnUpdate() {
     CarSit* sit = nullptr;
     IPassenger* passenger = nullptr;
-    if (!_characterInVehicle->TryGetSit(sit) || !sit->TryGetPassenger(passenger) || passenger != _characterInVehicle)
+    if (!_characterInVehicle->TryGetSit(sit) || !sit->TryGetPassenger(passenger) ||
+        passenger != _characterInVehicle)
         return;
     Door& door = sit->GetDoor();
     const float step = _openValueSpeed * GetWorld().GetTime().DeltaTime();

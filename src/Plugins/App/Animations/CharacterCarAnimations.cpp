@@ -17,7 +17,9 @@ void CharacterCarAnimations::Awake() {
 
 void CharacterCarAnimations::OnEnable() {
     _startedEntering = _characterInVehicle->StartedEntering().Subscribe(
-        [this](CarSit& sit) { _animator->SetFloat(animator_ids::CarType, static_cast<float>(sit.GetCar().Type())); },
+        [this](CarSit& sit) {
+            _animator->SetFloat(animator_ids::CarType, static_cast<float>(sit.GetCar().Type()));
+        },
         this);
     _exited = _characterInVehicle->Exited().Subscribe(
         [this](CarSit&, CharacterInVehicle::ExitType type) {

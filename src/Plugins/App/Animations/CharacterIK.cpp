@@ -24,7 +24,8 @@ namespace {
 // Closer than this, or this close to vertical, a direction gives no facing.
 constexpr float kDegenerateSquared = 1e-8f;
 
-void SetGoal(engine::Animator& animator, engine::AvatarIKGoal goal, float weight, const engine::Transform* target) {
+void SetGoal(engine::Animator& animator, engine::AvatarIKGoal goal, float weight,
+             const engine::Transform* target) {
     animator.SetIKPositionWeight(goal, weight);
     animator.SetIKRotationWeight(goal, weight);
     if (target == nullptr) return;
@@ -61,11 +62,13 @@ bool CharacterIK::IsLookAtLocked() const {
 }
 
 bool CharacterIK::IsLeftHandLocked() const {
-    return std::any_of(_ikLocks.begin(), _ikLocks.end(), [](const IIKLock* lock) { return lock->LeftIsActive(); });
+    return std::any_of(_ikLocks.begin(), _ikLocks.end(),
+                       [](const IIKLock* lock) { return lock->LeftIsActive(); });
 }
 
 bool CharacterIK::IsRightHandLocked() const {
-    return std::any_of(_ikLocks.begin(), _ikLocks.end(), [](const IIKLock* lock) { return lock->RightIsActive(); });
+    return std::any_of(_ikLocks.begin(), _ikLocks.end(),
+                       [](const IIKLock* lock) { return lock->RightIsActive(); });
 }
 
 bool CharacterIK::LookAtConditionsMet() const {
@@ -115,7 +118,8 @@ void CharacterIK::OnLateUpdate() {
         // No facing toward the point this frame: hold the chest where it is.
         aim = _chestRotation;
     }
-    if (aiming && engine::Angle(aim, _chestRotation) >= _settings.minAngularDifferenceToSnap) _chestRotation = aim;
+    if (aiming && engine::Angle(aim, _chestRotation) >= _settings.minAngularDifferenceToSnap)
+        _chestRotation = aim;
     aim = engine::RotateTowards(_chestRotation, aim, _settings.maxRotation);
     _chestRotation =
         engine::RotateTowards(_chestRotation, aim, _settings.angularSpeed * GetWorld().GetTime().DeltaTime());

@@ -18,9 +18,12 @@ class CharacterIK;
 
 // Hands on the equipped weapon's grips, aiming while armed, and the two-handed aim pose for
 // weapons with a grip for the left hand.
-class CharacterWeaponEquipmentAnimation : public engine::Behaviour, public IUpdatable, public IArmsLayerCondition {
+class CharacterWeaponEquipmentAnimation : public engine::Behaviour,
+                                          public IUpdatable,
+                                          public IArmsLayerCondition {
 public:
-    explicit CharacterWeaponEquipmentAnimation(CharacterIK* ik, glm::vec3 leftShoulderOffset = glm::vec3(0.0f))
+    explicit CharacterWeaponEquipmentAnimation(CharacterIK* ik,
+                                               glm::vec3 leftShoulderOffset = glm::vec3(0.0f))
         : _ik(ik), _leftShoulderOffset(leftShoulderOffset) {}
 
     bool IsMet() const override;

@@ -21,7 +21,8 @@ void RootMotionRedirect::OnAnimatorMove() {
     if (!ConditionExt::AreAllMet(_conditions)) return;
     _target->SetPosition(_target->Position() + _animator->DeltaPosition());
     const glm::quat current = _target->Rotation();
-    _target->SetRotation(engine::LookRotation(_animator->DeltaRotation() * _target->Forward(), engine::kUp, current));
+    _target->SetRotation(
+        engine::LookRotation(_animator->DeltaRotation() * _target->Forward(), engine::kUp, current));
 }
 
 }  // namespace game

@@ -75,7 +75,8 @@ void CharacterAnimationKit::Add(engine::GameObject& person, const CharacterAnima
     person.AddComponent<CharacterWeaponEquipmentAnimation>(&ik, settings.leftShoulderOffset);
     person.AddComponent<CharacterArmsLayer>(settings.armsLayerWeightSpeed);
     body.AddComponent<WeightedRotationOffsetManager>(settings.offsetAngularSpeed);
-    body.AddComponent<WeightedRotationOffset_Fists>(&fists, settings.punchRightOffset, settings.punchLeftOffset);
+    body.AddComponent<WeightedRotationOffset_Fists>(&fists, settings.punchRightOffset,
+                                                    settings.punchLeftOffset);
 
     person.AddComponent<DeathIkLock>();
     person.AddComponent<CharacterReloadIkLock>();
