@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,9 @@ protected:
         engine::Physics::ResetLayers();
     }
 
-    engine::GameObject& Spawn(glm::vec3 at = {0, 0, 0}, bool usesCars = false) {
+    // extra adds test parts to the person before its copy is created.
+    engine::GameObject& Spawn(glm::vec3 at = {0, 0, 0}, bool usesCars = false,
+                              const std::function<void(engine::GameObject&)>& extra = {}) {
         engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
             engine::GameObject& built = w.Templates().Get(game::PersonTemplate::kName)(w);
             game::CharacterAnimationKit::AddBody(built, game::HumanoidRole::Pedestrian, {});
@@ -83,6 +86,7 @@ protected:
                 .defaultProjectiles = {{&fists, 0}, {&pistol, 50}, {&rifle, 50}}};
             game::WeaponLoadout::Arm(built, loadout);
             if (usesCars) game::CarUserKit::Add(built, {}, bus);
+            if (extra) extra(built);
             game::CharacterAnimationKit::Add(built, kit);
             return built;
         });
