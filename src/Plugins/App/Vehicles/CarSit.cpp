@@ -44,8 +44,9 @@ bool CarSit::IsBlocked() const {
     if (physics == nullptr) return false;
     const glm::vec3 centre =
         GetExitPoint() + engine::kUp * (_settings.blockCheckBoxSize.y * 0.5f) + _settings.blockCheckBoxOffset;
+    // Trigger volumes (a person's fists, detectors) stand in nobody's way.
     const int count = physics->OverlapBox(centre, _settings.blockCheckBoxSize * 0.5f, _colliders,
-                                          GetTransform().Rotation(), _settings.blockCheckMask);
+                                          GetTransform().Rotation(), _settings.blockCheckMask, false);
     for (int i = 0; i < count; ++i) {
         engine::Rigidbody* body = _colliders[static_cast<std::size_t>(i)]->AttachedRigidbody();
         Car* car = body != nullptr ? body->GetComponent<Car>() : nullptr;
