@@ -1,7 +1,7 @@
 #include "AnimatedPersonFixture.h"
 
 #include "Plugins/App/Animations/Conditions/LookAtCondition_NotInVehicle.h"
-#include "Plugins/App/Animations/Locks/VehicleIkLock.h"
+#include "Plugins/App/Animations/RootMotion/RootMotionCondition_InVehicle.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/App/Vehicles/CarSit.h"
@@ -57,6 +57,8 @@ TEST_F(CarAnimation, GettingInSittingAndGettingOutAreDrivenAndEndedByTheClips) {
         return sit;
     }());
     EXPECT_FLOAT_EQ(animator.GetFloat("CarType"), 1.0f);
+    const auto& rootMotion = *driver.GetComponentInChildren<game::RootMotionCondition_InVehicle>();
+    EXPECT_TRUE(rootMotion.IsMet());  // the clip may carry it while it climbs in
     Frames(1);
     EXPECT_TRUE(animator.GetBool("InCar"));
     EXPECT_FLOAT_EQ(animator.GetFloat("CarSide"), 0.0f);
@@ -67,6 +69,7 @@ TEST_F(CarAnimation, GettingInSittingAndGettingOutAreDrivenAndEndedByTheClips) {
     ASSERT_TRUE(RunUntil(driver, game::PassengerState::Inside, 2.0f));  // ...its end event seats it
     Run(1.0f);
     EXPECT_TRUE(InBaseState(driver, "Seated"));
+    EXPECT_FALSE(rootMotion.IsMet());               // seated, the seat carries it
     EXPECT_LT(Seat(0).GetDoor().GetOpen(), 0.05f);  // ...and shuts it again
 
     // Seated: no hand IK, no chest control, no arms layer even while reloading.
@@ -88,6 +91,7 @@ TEST_F(CarAnimation, GettingInSittingAndGettingOutAreDrivenAndEndedByTheClips) {
     Frames(1);
     EXPECT_TRUE(animator.GetBool("ExitingCar"));
     EXPECT_TRUE(InBaseState(driver, "ExitCar"));
+    EXPECT_TRUE(rootMotion.IsMet());
     ASSERT_TRUE(RunUntil(driver, game::PassengerState::Outside, 2.0f));
     Frames(1);
     EXPECT_FALSE(animator.GetBool("InCar"));
