@@ -1,5 +1,6 @@
 #include "AnimatedPersonFixture.h"
 
+#include "Plugins/App/AI/Protection.h"
 #include "Plugins/App/Animations/Conditions/LookAtCondition_NotStunned.h"
 #include "Plugins/App/Animations/Locks/StateIkLock.h"
 #include "Plugins/App/Characters/DangerArgs.h"
@@ -108,6 +109,29 @@ TEST_F(IkLocks, HandWeightsFallWhereLocked) {
     EXPECT_FLOAT_EQ(ik.LeftIkWeight(), 0.0f);
     EXPECT_FLOAT_EQ(ik.RightIkWeight(), 0.0f);
     EXPECT_FLOAT_EQ(AnimatorOf(person).GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), 0.0f);
+}
+
+// The AI's protective pose: hands up in the animation, hands and chest off the weapon.
+TEST_F(IkLocks, TheProtectivePoseShowsAndLocksEverything) {
+    game::Protection* protection = nullptr;
+    engine::GameObject& person = Spawn({0, 0, 0}, false, [&](engine::GameObject& built) {
+        protection = &built.AddComponent<game::Protection>();
+    });
+    ArsenalOf(person).SetEquippedWeaponIndex(kRifle);
+    Run(1.5f);
+    protection->IsActive = true;
+    EXPECT_EQ(LocksOf(person), (Locked{true, true, true}));
+    Frames(1);
+    EXPECT_TRUE(AnimatorOf(person).GetBool("Protection"));
+    Frames(1);
+    EXPECT_TRUE(InBaseState(person, "HandsUp"));
+    Frames(4);
+    EXPECT_NEAR(IKOf(person).RightIkWeight(), 0.25f, 1e-5f);
+
+    protection->Initialize();
+    Frames(1);
+    EXPECT_FALSE(AnimatorOf(person).GetBool("Protection"));
+    EXPECT_EQ(LocksOf(person), (Locked{false, false, false}));
 }
 
 }  // namespace
