@@ -26,6 +26,7 @@
 #include "Plugins/App/City/Visuals/CityScene.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/GameSummary.h"
+#include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include <CLI/CLI.hpp>
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     app.add_flag("--describe-city", describeCity, "Print a summary of the city the content generates");
     bool showcase = false;
     app.add_flag("--showcase", showcase, "Show the people and car bodies in their poses instead of the city");
+    bool carShowcase = false;
+    app.add_flag("--car-showcase", carShowcase,
+                 "Show people getting into cars and a hijack instead of the city");
     CLI11_PARSE(app, argc, argv);
     engine::Paths::SetDataDir(dataDir);
     engine::Paths::SetConfigDir(configDir);
@@ -113,8 +117,10 @@ int main(int argc, char** argv) {
     if (!recordScript.empty()) input.Record(recordScript, seed);
     engine::PhysicsWorld physics(world);
     game::GameScene scene;
+    game::CarShowcase cars;
     world.Scenes().Register(kGameScene, "Game", [&](engine::World& w, engine::Scene&) {
         if (showcase) return game::BuildVisualsShowcase(w, engine::Paths::ContentDir());
+        if (carShowcase) return cars.Build(w, engine::Paths::ContentDir());
         scene = game::GameScene::Build(w, *content);
     });
     world.Scenes().LoadSceneNow(kGameScene);
