@@ -12,6 +12,7 @@
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Random.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ protected:
 
     void Push(engine::InputEventType type, int code, glm::vec2 at = {640.0f, 360.0f}) {
         input.GetInput().Push(engine::InputEvent{.type = type, .code = code, .position = at});
+    }
+    void Touch(engine::InputEventType type, int finger, glm::vec2 at) {
+        input.GetInput().Push(engine::InputEvent{.type = type, .pointerId = finger, .position = at});
     }
     void KeyDown(engine::KeyCode key) { Push(engine::InputEventType::KeyDown, static_cast<int>(key)); }
     void KeyUp(engine::KeyCode key) { Push(engine::InputEventType::KeyUp, static_cast<int>(key)); }
@@ -76,6 +80,7 @@ protected:
     game::GameContent content{MM_CONTENT_DIR};
     engine::World world{engine::WorldOptions{.headless = true}};
     engine::InputSystem input{world};
+    engine::UiSystem ui{world};
     engine::AnimationSubsystem animation{world};
     engine::PhysicsWorld physics{world};
     game::GameScene scene;

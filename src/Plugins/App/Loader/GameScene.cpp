@@ -13,6 +13,7 @@
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/KeyboardMouseControls.h"
 #include "Plugins/App/Loader/DebugWeapons.h"
+#include "Plugins/App/Loader/GameHud.h"
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Visuals/CarBody.h"
@@ -111,6 +112,7 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     engine::GameObject& controls = world.CreateGameObject("Controls");
     controls.SetActive(false);
     controls.AddComponent<KeyboardMouseControls>();
+    const GameHud hud = GameHud::AddControls(world, controls);
     std::vector<const WeaponConfig*> debugKinds;
     std::vector<int> debugReserves;
     for (const WeaponReserve& weapon : content.player.debugWeapons) {
@@ -121,7 +123,7 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     InputHandler::Settings settings;
     settings.minZAngle = -60.0f;
     settings.maxZAngle = 70.0f;
-    controls.AddComponent<InputHandler>(&node.GetTransform(), settings);
+    hud.Bind(controls.AddComponent<InputHandler>(&node.GetTransform(), settings));
     controls.SetActive(true);
     player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
 }

@@ -1,0 +1,109 @@
+#include "Plugins/App/Loader/GameHud.h"
+
+#include "Plugins/App/Controls/HoldButton.h"
+#include "Plugins/App/Controls/InputHandler.h"
+#include "Plugins/App/Controls/Joystick.h"
+#include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
+#include "Plugins/App/Controls/ShootingJoystick.h"
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/UiSystem.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec4 kPadColor{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr glm::vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr glm::vec4 kButtonColor{1.0f, 1.0f, 1.0f, 0.3f};
+
+// The canvas lives as long as the scene's controls, unless the interface goes first.
+class HudCanvas : public engine::Behaviour {
+public:
+    explicit HudCanvas(engine::Canvas& canvas) : _canvas(canvas.MakeRef()) {}
+
+protected:
+    void OnDestroy() override {
+        engine::UiSystem* ui = engine::UiSystem::Of(GetWorld());
+        auto* canvas = static_cast<engine::Canvas*>(_canvas.Get());
+        if (ui && canvas) ui->DestroyCanvas(*canvas);
+    }
+
+private:
+    engine::UiElement::Ref _canvas;
+};
+
+template <typename T>
+T& Place(engine::UiElement& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+         glm::vec4 color) {
+    T& element = parent.AddChild<T>(name);
+    element.SetAnchors(anchor, anchor);
+    element.SetAnchoredPosition(position);
+    element.SetSizeDelta(size);
+    element.SetColor(color);
+    return element;
+}
+
+struct Pad {
+    engine::Image* area;
+    engine::Image* hinge;
+    engine::Image* stick;
+};
+
+// A touch area with its hinge in the middle and the knob placed `travel` away from it, which is
+// how far the knob may go.
+Pad MakePad(engine::Canvas& canvas, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+            float travel) {
+    auto& area = Place<engine::Image>(canvas, name, anchor, position, size, kPadColor);
+    auto& hinge = Place<engine::Image>(area, "Hinge", glm::vec2(0.5f), {0.0f, 0.0f}, glm::vec2(travel * 2.0f),
+                                       kPadColor);
+    hinge.SetRaycastTarget(false);
+    auto& stick =
+        Place<engine::Image>(hinge, "Stick", glm::vec2(0.5f), {travel, 0.0f}, glm::vec2(travel), kKnobColor);
+    stick.SetRaycastTarget(false);
+    return {&area, &hinge, &stick};
+}
+
+}  // namespace
+
+GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls) {
+    GameHud hud;
+    engine::UiSystem* ui = engine::UiSystem::Of(world);
+    if (!ui) return hud;
+    engine::Canvas& canvas = ui->CreateCanvas(kCanvasName, 10);
+    controls.AddComponent<HudCanvas>(canvas);
+
+    // Units of a 1280 x 720 screen. The middle of the screen stays free for the mouse.
+    const Pad move = MakePad(canvas, kMoveJoystick, {0.0f, 0.0f}, {190.0f, 150.0f}, {360.0f, 280.0f}, 70.0f);
+    controls.AddComponent<Joystick>(move.area, move.hinge, move.stick, glm::vec2(1.5f));
+    const Pad shoot =
+        MakePad(canvas, kShootJoystick, {1.0f, 0.0f}, {-160.0f, 150.0f}, {260.0f, 260.0f}, 70.0f);
+    ShootingJoystick::Settings aim;
+    aim.speed = {60.0f, 60.0f};
+    aim.ignoreLastSpeed = {90.0f, 60.0f};
+    controls.AddComponent<ShootingJoystick>(shoot.area, shoot.hinge, shoot.stick, aim);
+    controls.AddComponent<OnJoystickHeld_UseEquippedWeapon>();
+
+    auto& jump = Place<engine::Image>(canvas, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
+                                      kButtonColor);
+    hud._jump = &controls.AddComponent<HoldButton>(&jump);
+    hud._reload = &Place<engine::Button>(canvas, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
+                                         {80.0f, 80.0f}, kButtonColor);
+    hud._switchWeapon = &Place<engine::Button>(canvas, kSwitchWeaponButton, {1.0f, 0.0f}, {-100.0f, 340.0f},
+                                               {80.0f, 80.0f}, kButtonColor);
+    return hud;
+}
+
+void GameHud::Bind(InputHandler& handler) const {
+    if (_jump) _jump->OnHold().Subscribe([&handler] { handler.TryJump(); }, &handler);
+    if (_reload) _reload->Clicked().Subscribe([&handler] { handler.TryReload(); }, &handler);
+    if (_switchWeapon)
+        _switchWeapon->Clicked().Subscribe([&handler] { handler.ShiftEquippedWeapon(1); }, &handler);
+}
+
+}  // namespace game

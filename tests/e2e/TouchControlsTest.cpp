@@ -1,0 +1,90 @@
+#include "GameFixture.h"
+
+#include "Plugins/App/Controls/InputHandler.h"
+#include "Plugins/App/Loader/GameHud.h"
+
+#include "Engine/Math/Rotation.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using engine::InputEventType;
+
+// Centres of the controls on a 1280 x 720 screen.
+constexpr glm::vec2 kJump{940.0f, 90.0f};
+constexpr glm::vec2 kSwitchWeapon{1180.0f, 340.0f};
+constexpr glm::vec2 kMovePad{190.0f, 150.0f};
+
+class TouchControlsFixture : public GameFixture {
+protected:
+    std::string UnderFinger(glm::vec2 at) {
+        Frames(1);
+        const engine::UiElement* hit = ui.Events().Raycast(at);
+        return hit ? hit->Name() : "nothing";
+    }
+    void Tap(glm::vec2 at) {
+        Touch(InputEventType::TouchDown, 0, at);
+        Frames(1);
+        Touch(InputEventType::TouchUp, 0, at);
+        Frames(1);
+    }
+};
+
+TEST_F(TouchControlsFixture, ATapOnTheJumpButtonJumpsThePlayer) {
+    ASSERT_EQ(UnderFinger(kJump), game::GameHud::kJumpButton);
+    Frames(10);
+    Tap(kJump);
+    float highest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        highest = std::max(highest, PlayerPosition().y - start.y);
+    }
+    EXPECT_NEAR(highest, 1.0f, 0.15f);
+    EXPECT_NEAR(PlayerPosition().y, start.y, 0.05f);
+}
+
+TEST_F(TouchControlsFixture, TheMovementJoystickWalksAndTheSwitchButtonChangesWeapon) {
+    ASSERT_EQ(UnderFinger(kMovePad), game::GameHud::kMoveJoystick);
+    // Pushed straight up and held for two seconds, then let go.
+    Touch(InputEventType::TouchDown, 1, kMovePad);
+    Frames(1);
+    Touch(InputEventType::TouchMove, 1, kMovePad + glm::vec2(8.0f, 200.0f));
+    Frames(120);
+    Touch(InputEventType::TouchUp, 1, kMovePad + glm::vec2(8.0f, 200.0f));
+    Frames(60);
+    const glm::vec3 moved = PlayerPosition() - start;
+    // Nearly straight up snaps to straight forward: 3.5 m/s for 2 s, less speeding up.
+    EXPECT_GT(glm::dot(moved, forward), 6.0f);
+    EXPECT_NEAR(glm::dot(moved, right), 0.0f, 0.1f);
+
+    ASSERT_EQ(UnderFinger(kSwitchWeapon), game::GameHud::kSwitchWeaponButton);
+    const int before = Equipped();
+    Tap(kSwitchWeapon);
+    EXPECT_NE(Equipped(), before);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr glm::vec2 kShootPad{1120.0f, 150.0f};
+
+TEST_F(TouchControlsFixture, TheShootingJoystickTurnsTheCameraOnlyAfterAShortHold) {
+    ASSERT_EQ(UnderFinger(kShootPad), game::GameHud::kShootJoystick);
+    const engine::Transform& node = world.FindObjectOfType<game::InputHandler>()->CameraNode();
+    const float yaw = engine::EulerAngles(node.Rotation()).y;
+    // All the way right: the deflection is a turning rate.
+    Touch(InputEventType::TouchDown, 2, kShootPad);
+    Touch(InputEventType::TouchMove, 2, kShootPad + glm::vec2(100.0f, 0.0f));
+    Frames(5);
+    EXPECT_NEAR(engine::EulerAngles(node.Rotation()).y, yaw, 1e-4f) << "not within the first 0.1 s";
+    Frames(55);
+    Touch(InputEventType::TouchUp, 2, kShootPad + glm::vec2(100.0f, 0.0f));
+    Frames(1);
+    // 90 degrees a second at full deflection for the rest of the second.
+    EXPECT_NEAR(engine::EulerAngles(node.Rotation()).y - yaw, 90.0f * 55.0f / 60.0f, 3.0f);
+}
+
+}  // namespace
