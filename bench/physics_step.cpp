@@ -4,6 +4,7 @@
 
 #include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
+#include "support/StepTimer.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -47,10 +47,6 @@ std::map<int, double> g_oursMs, g_bareMs;
 void KeepBest(std::map<int, double>& best, int count, double ms) {
     const auto found = best.find(count);
     if (found == best.end() || ms < found->second) best[count] = ms;
-}
-
-double MillisecondsPerStep(benchmark::State& state, std::chrono::steady_clock::duration total) {
-    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
 }
 
 void OurLayer(benchmark::State& state) {
@@ -88,17 +84,7 @@ void OurLayer(benchmark::State& state) {
         physics.OnFixedStep(kStep);
         ++step;
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) walk();
-    std::chrono::steady_clock::duration total{};
-    {
-        bench::AllocationCounter counter(state);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            walk();
-            total += std::chrono::steady_clock::now() - start;
-        }
-    }
-    const double ms = MillisecondsPerStep(state, total);
+    const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, walk);
     KeepBest(g_oursMs, count, ms);
     state.counters["ms_per_step"] = ms;
 }
@@ -142,17 +128,7 @@ void BareBullet(benchmark::State& state) {
         world.stepSimulation(kStep, 0, kStep);
         ++step;
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) walk();
-    std::chrono::steady_clock::duration total{};
-    {
-        bench::AllocationCounter counter(state);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            walk();
-            total += std::chrono::steady_clock::now() - start;
-        }
-    }
-    const double ms = MillisecondsPerStep(state, total);
+    const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, walk);
     KeepBest(g_bareMs, count, ms);
     state.counters["ms_per_step"] = ms;
     for (auto& body : bodies) world.removeRigidBody(body.get());

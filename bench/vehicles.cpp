@@ -4,6 +4,7 @@
 
 #include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
+#include "support/StepTimer.h"
 
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
 #include "Plugins/App/Shared/GameLayers.h"
@@ -21,7 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -49,10 +49,6 @@ float ThrottleAt(float speed) {
 }
 
 double g_oursMs = 0.0, g_bareMs = 0.0;
-
-double MillisecondsPerStep(benchmark::State& state, std::chrono::steady_clock::duration total) {
-    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-}
 
 void OurCars(benchmark::State& state) {
     game::RegisterGameLayers();
@@ -82,19 +78,9 @@ void OurCars(benchmark::State& state) {
         world.RunFrame(kStep);
         ++step;
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) drive();
-    std::chrono::steady_clock::duration total{};
-    {
-        bench::AllocationCounter counter(state);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            drive();
-            total += std::chrono::steady_clock::now() - start;
-        }
-    }
+    const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, drive);
     float speed = 0.0f;
     for (const game::Car* car : cars) speed += car->Speed();
-    const double ms = MillisecondsPerStep(state, total);
     if (g_oursMs == 0.0 || ms < g_oursMs) g_oursMs = ms;
     state.counters["ms_per_step"] = ms;
     state.counters["mean_speed"] = speed / kCars;
@@ -160,19 +146,9 @@ void BareBulletVehicles(benchmark::State& state) {
         }
         ++step;
     };
-    for (int i = 0; i < kWarmUpSteps; ++i) drive();
-    std::chrono::steady_clock::duration total{};
-    {
-        bench::AllocationCounter counter(state);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            drive();
-            total += std::chrono::steady_clock::now() - start;
-        }
-    }
+    const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, drive);
     float speed = 0.0f;
     for (const auto& body : chassis) speed += body->getLinearVelocity().length();
-    const double ms = MillisecondsPerStep(state, total);
     if (g_bareMs == 0.0 || ms < g_bareMs) g_bareMs = ms;
     state.counters["ms_per_step"] = ms;
     state.counters["mean_speed"] = speed / kCars;
