@@ -18,6 +18,8 @@ public:
     virtual void OnBeginFrame() {}
     // After the per-step hooks of one physics step (simulate, then report contacts).
     virtual void OnFixedStep(float /*fixedDeltaTime*/) {}
+    // Once a frame after its physics steps (also when it had none), before the updates.
+    virtual void OnFixedStepsDone() {}
     // After the per-frame hooks (navigation agents).
     virtual void OnUpdate(float /*deltaTime*/) {}
     // Animators, after tasks and before the late hooks.

@@ -21,6 +21,9 @@ public:
     // Frames begun so far: 1 during the first frame.
     std::int64_t FrameCount() const { return _frameCount; }
     bool InFixedStep() const { return _inFixedStep; }
+    // How far scaled time has run past the last physics step, in steps (0 .. 1): what smoothing
+    // between two physics poses blends by.
+    float FixedStepFraction() const { return static_cast<float>(_fixedAccumulator / _fixedDeltaTime); }
 
     float TimeScale() const { return _timeScale; }
     // 0 stops scaled time and physics steps; must not be negative.

@@ -184,6 +184,8 @@ void World::RunFrame(float unscaledDelta) {
             Guarded(subsystem->SubsystemName(), [&] { subsystem->OnFixedStep(step); });
     }
     _time.EndFixedSteps();
+    for (ISubsystem* subsystem : _subsystems)
+        Guarded(subsystem->SubsystemName(), [&] { subsystem->OnFixedStepsDone(); });
 
     _update.ForEach([](Component& c) {
         if (c._started) Guarded(&c, [&] { detail::HookAccess::Update(c); });

@@ -205,6 +205,10 @@ PhysicsWorld& PhysicsWorld::Of(const World& world) {
     return *physics;
 }
 
+void PhysicsWorld::OnBeginFrame() {
+    for (Rigidbody* body : _impl->bodies) body->RestoreSimulatedPose();
+}
+
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     auto& impl = *_impl;
     for (Rigidbody* body : impl.bodies) body->SyncPose();
@@ -212,6 +216,11 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     impl.scene.Step(fixedDeltaTime);
     for (Rigidbody* body : impl.bodies) body->WriteBackPose();
     impl.DispatchPending();
+}
+
+void PhysicsWorld::OnFixedStepsDone() {
+    const float fraction = _world.GetTime().FixedStepFraction();
+    for (Rigidbody* body : _impl->bodies) body->ShowSmoothedPose(fraction);
 }
 
 glm::vec3 PhysicsWorld::Gravity() const {

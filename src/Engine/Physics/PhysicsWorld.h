@@ -50,7 +50,9 @@ public:
     static PhysicsWorld& Of(const World& world);
 
     std::string_view SubsystemName() const override { return "Physics"; }
+    void OnBeginFrame() override;
     void OnFixedStep(float fixedDeltaTime) override;
+    void OnFixedStepsDone() override;
 
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);

@@ -50,8 +50,19 @@ glm::vec3 Rigidbody::InertiaTensor() const {
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (kinematic) KeepShownPose();
     _isKinematic = kinematic;
     if (_state) _physics->Impl().scene.SetKinematic(*_state, kinematic);
+}
+
+void Rigidbody::SetInterpolation(RigidbodyInterpolation interpolation) {
+    if (interpolation == RigidbodyInterpolation::None) KeepShownPose();
+    _interpolation = interpolation;
+}
+
+void Rigidbody::KeepShownPose() {
+    _shownPosition.reset();
+    _shownRotation.reset();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -253,6 +264,9 @@ void Rigidbody::Register() {
         ApplySettings();
     }
     detail::ReadWorldPose(GetTransform(), _lastPosition, _lastRotation);
+    _previousPosition = _lastPosition;
+    _previousRotation = _lastRotation;
+    KeepShownPose();
     impl.scene.EnableBody(*_state, detail::MakePose(_lastPosition, _lastRotation));
     if (created) {
         _state->body->setLinearVelocity(detail::ToBt(_pendingVelocity));
@@ -310,6 +324,8 @@ void Rigidbody::SyncPose() {
 
 void Rigidbody::WriteBackPose() {
     if (!InSimulation()) return;
+    _previousPosition = _lastPosition;
+    _previousRotation = _lastRotation;
     Transform& transform = GetTransform();
     const bool moved = _movePosition || _moveRotation;
     _movePosition.reset();
@@ -323,6 +339,39 @@ void Rigidbody::WriteBackPose() {
     }
     // What the transform answers now is what the next step compares against.
     detail::ReadWorldPose(transform, _lastPosition, _lastRotation);
+}
+
+void Rigidbody::ShowSmoothedPose(float stepFraction) {
+    if (_interpolation == RigidbodyInterpolation::None || _isKinematic || !InSimulation()) return;
+    const float t =
+        _interpolation == RigidbodyInterpolation::Interpolate ? stepFraction : 1.0f + stepFraction;
+    Transform& transform = GetTransform();
+    glm::vec3 position;
+    glm::quat rotation;
+    detail::ReadWorldPose(transform, position, rotation);
+    // What code moved since the last step stays put until the next step takes it over.
+    const bool smoothPosition = position == _lastPosition;
+    const bool smoothRotation = rotation == _lastRotation;
+    if (smoothPosition) position = glm::mix(_previousPosition, _lastPosition, t);
+    if (smoothRotation) rotation = glm::slerp(_previousRotation, _lastRotation, t);
+    transform.SetPositionAndRotation(position, rotation);
+    // Read back rather than kept as computed: under a parent the round trip is not exact.
+    detail::ReadWorldPose(transform, position, rotation);
+    if (smoothPosition) _shownPosition = position;
+    if (smoothRotation) _shownRotation = rotation;
+}
+
+void Rigidbody::RestoreSimulatedPose() {
+    if (!_shownPosition && !_shownRotation) return;
+    Transform& transform = GetTransform();
+    glm::vec3 position;
+    glm::quat rotation;
+    detail::ReadWorldPose(transform, position, rotation);
+    // Position and rotation apart: code that only turns the body each frame keeps its turn.
+    if (position == _shownPosition) position = _lastPosition;
+    if (rotation == _shownRotation) rotation = _lastRotation;
+    KeepShownPose();
+    transform.SetPositionAndRotation(position, rotation);
 }
 
 }  // namespace engine

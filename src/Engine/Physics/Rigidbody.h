@@ -57,9 +57,14 @@ public:
 
     RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
-    // Kept for the renderer's smoothing between steps; the simulation itself ignores it.
+    // Smoothing of a dynamic body's transform between physics steps, so that frames that fall
+    // between steps show it moving evenly: Interpolate blends the last two step poses (a step
+    // behind), Extrapolate runs the last step's motion on. Code in the physics steps always sees
+    // the simulated pose; moving the transform by code still moves the body. The simulation itself
+    // ignores the setting.
     RigidbodyInterpolation Interpolation() const { return _interpolation; }
-    void SetInterpolation(RigidbodyInterpolation interpolation) { _interpolation = interpolation; }
+    // Turning smoothing off, or the body kinematic, leaves it where it is drawn.
+    void SetInterpolation(RigidbodyInterpolation interpolation);
 
     // In the object's local space.
     const glm::vec3& CenterOfMass() const { return _centerOfMass; }
@@ -102,6 +107,12 @@ private:
     void AdoptColliders();
     void SyncPose();
     void WriteBackPose();
+    // Between steps: the transform shows the smoothed pose; before the next frame's steps it
+    // goes back to the simulated one wherever code left it alone.
+    void ShowSmoothedPose(float stepFraction);
+    void RestoreSimulatedPose();
+    // The smoothed pose on the transform becomes the pose code gave it.
+    void KeepShownPose();
     void ApplySettings();
     void ApplyDamping();
     bool InSimulation() const;
@@ -126,6 +137,11 @@ private:
     std::optional<glm::quat> _moveRotation;
     glm::vec3 _lastPosition{0.0f};
     glm::quat _lastRotation{1, 0, 0, 0};
+    glm::vec3 _previousPosition{0.0f};  // before the last step, for smoothing
+    glm::quat _previousRotation{1, 0, 0, 0};
+    // What the smoothing put on the transform, each part only when it did.
+    std::optional<glm::vec3> _shownPosition;
+    std::optional<glm::quat> _shownRotation;
     std::vector<Collider*> _scratch;
 };
 

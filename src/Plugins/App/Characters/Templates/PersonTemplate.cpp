@@ -39,6 +39,9 @@ void PersonTemplate::Register(engine::World& world, const PersonSettings& settin
         body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
         // The movement sets the speed itself; ground friction would only eat into it.
         body.SetFriction(0.0f);
+        // Frames fall between physics steps; the camera follows people and cars smoothly only if
+        // they are drawn between their step poses.
+        body.SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
         auto& capsule = person.AddComponent<engine::CapsuleCollider>();
         capsule.SetRadius(settings.capsuleRadius);
         capsule.SetHeight(settings.capsuleHeight);

@@ -90,6 +90,7 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
     body.SetMass(s.mass);
     body.SetCenterOfMass(s.centerOfMass);
     body.SetAngularDrag(0.5f);
+    body.SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
     root.AddComponent<HealthComponent>().SetDefaultMaxHealth(s.maxHealth);
     auto& target = root.AddComponent<Target>(&bus);
     target.SetTeam(Team::Vehicle);
