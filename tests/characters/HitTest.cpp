@@ -51,6 +51,9 @@ struct HitCase {
     std::vector<std::string> events;
     float healthAfter;
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HitOrder : public CharacterTest, public testing::WithParamInterface<HitCase> {};
 

@@ -27,6 +27,9 @@ struct GaitCase {
     bool sprint;
     glm::vec3 localVelocity;  // expected, in the person's own frame
 };
+void PrintTo(const GaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Gait : public PersonTest, public testing::WithParamInterface<GaitCase> {};
 

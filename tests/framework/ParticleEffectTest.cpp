@@ -40,6 +40,9 @@ struct PlayCase {
     bool clearAfterStop;
     int framesUntilStopped;  // -1: still playing after 40 frames
 };
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParticleSystemPlay : public ParticleTest, public ::testing::WithParamInterface<PlayCase> {};
 

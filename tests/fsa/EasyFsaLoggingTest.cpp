@@ -61,6 +61,9 @@ struct DebuggerCase {
     std::vector<std::string> lines;
     bool moved;
 };
+void PrintTo(const DebuggerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DebuggerTest : public LoggingTest, public ::testing::WithParamInterface<DebuggerCase> {};
 

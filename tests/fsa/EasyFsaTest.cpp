@@ -180,6 +180,9 @@ struct StateOnlyCase {
     bool initiallyActive;
     bool expectActive;
 };
+void PrintTo(const StateOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EasyStateOnlyObjectTest : public EasyFsaTest, public ::testing::WithParamInterface<StateOnlyCase> {};
 

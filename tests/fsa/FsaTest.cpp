@@ -43,6 +43,9 @@ struct OrderCase {
     std::string finalState;
     bool running;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EventOrder : public ThreeStates, public ::testing::WithParamInterface<OrderCase> {};
 

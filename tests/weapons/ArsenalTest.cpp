@@ -84,6 +84,9 @@ struct EquipCase {
     int expectedIndex;
     std::vector<std::string> expectedLog;
 };
+void PrintTo(const EquipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArsenalEquip : public ArsenalTest, public ::testing::WithParamInterface<EquipCase> {};
 
@@ -216,6 +219,9 @@ struct ReserveCase {
     bool allowHighThanMax;
     const char* error;  // nullptr: stored
 };
+void PrintTo(const ReserveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReserveSet : public ReserveTest, public ::testing::WithParamInterface<ReserveCase> {};
 

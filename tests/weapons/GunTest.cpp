@@ -68,6 +68,9 @@ struct ShotCase {
     float distance;
     std::vector<std::string> expected;
 };
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GunShot : public GunTest, public ::testing::WithParamInterface<ShotCase> {};
 
