@@ -34,9 +34,13 @@ void CameraOffsetBasedOnDistance::Correct(engine::CameraRigState& state) const {
                                                   _settings.minOffset, _settings.maxOffset);
 }
 
+glm::quat WithoutRoll(glm::quat rotation) {
+    const glm::vec3 angles = engine::EulerAngles(rotation);
+    return engine::Euler(angles.x, angles.y, 0.0f);
+}
+
 void ForceZRotationOff::LateUpdate() {
-    const glm::vec3 angles = engine::EulerAngles(GetTransform().Rotation());
-    GetTransform().SetRotation(engine::Euler(angles.x, angles.y, 0.0f));
+    GetTransform().SetRotation(WithoutRoll(GetTransform().Rotation()));
 }
 
 }  // namespace game

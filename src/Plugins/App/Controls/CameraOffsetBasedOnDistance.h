@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Behaviour.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -37,6 +38,9 @@ private:
 
     Settings _settings;
 };
+
+// The same pitch and yaw with no roll.
+glm::quat WithoutRoll(glm::quat rotation);
 
 // Keeps its object's roll at zero after everything else has turned it.
 class ForceZRotationOff : public engine::Behaviour {

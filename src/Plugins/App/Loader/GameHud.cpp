@@ -1,5 +1,6 @@
 #include "Plugins/App/Loader/GameHud.h"
 
+#include "Plugins/App/Controls/CameraControls.h"
 #include "Plugins/App/Controls/HoldButton.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/Joystick.h"
@@ -77,6 +78,13 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     if (!ui) return hud;
     engine::Canvas& canvas = ui->CreateCanvas(kCanvasName, 10);
     controls.AddComponent<HudCanvas>(canvas);
+
+    // First, so that it lies under every other control and gets only the touches they leave.
+    auto& dragArea = canvas.AddChild<engine::Image>(kCameraDragArea);
+    dragArea.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    dragArea.SetColor(glm::vec4(0.0f));
+    // Degrees per screen width and height; dragging up looks up, as the mouse does.
+    controls.AddComponent<CameraControls>(&dragArea, glm::vec2(180.0f, -90.0f));
 
     // Units of a 1280 x 720 screen. The middle of the screen stays free for the mouse.
     const Pad move = MakePad(canvas, kMoveJoystick, {0.0f, 0.0f}, {190.0f, 150.0f}, {360.0f, 280.0f}, 70.0f);

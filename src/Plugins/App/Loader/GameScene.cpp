@@ -9,8 +9,11 @@
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
+#include "Plugins/App/Controls/BlendTowardsCar.h"
 #include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
+#include "Plugins/App/Controls/InCarAutoCamera.h"
 #include "Plugins/App/Controls/InputHandler.h"
+#include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
 #include "Plugins/App/Controls/KeyboardMouseControls.h"
 #include "Plugins/App/Loader/DebugWeapons.h"
 #include "Plugins/App/Loader/GameHud.h"
@@ -97,17 +100,24 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
 }
 
 // The rig's node on the player, the eye behind it; the controls write into the input handler,
-// which runs after them.
+// which runs after them. In a car the camera pulls back and, once the player stops turning it,
+// swings behind the car.
 void AddCameraAndControls(engine::World& world, engine::GameObject& player, const GameContent& content) {
+    constexpr float kPitch = 12.0f;
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     eye.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
     engine::GameObject& node = world.CreateGameObject(GameScene::kCameraNodeName);
     node.GetTransform().SetRotation(
-        engine::Euler(12.0f, engine::EulerAngles(player.GetTransform().Rotation()).y, 0));
+        engine::Euler(kPitch, engine::EulerAngles(player.GetTransform().Rotation()).y, 0));
     node.AddComponent<ForceZRotationOff>();
     auto& rig = node.AddComponent<engine::CameraRig>(&eye.GetTransform(), &player.GetTransform());
     rig.SetCameraDistance(5.0f);
     node.AddComponent<CameraOffsetBasedOnDistance>();
+    BlendTowardsCar::Settings blend;
+    blend.baseRotation = engine::Euler(kPitch, 0, 0);
+    node.AddComponent<BlendTowardsCar>(blend);
+    // The steady alternative to the swing; both at once would fight over the node.
+    node.AddComponent<InCarAutoCamera>().SetEnabled(false);
 
     engine::GameObject& controls = world.CreateGameObject("Controls");
     controls.SetActive(false);
@@ -125,6 +135,7 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     settings.maxZAngle = 70.0f;
     hud.Bind(controls.AddComponent<InputHandler>(&node.GetTransform(), settings));
     controls.SetActive(true);
+    node.AddComponent<InputHandler_OnRotatedCamera_ResetBlend>();
     player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
 }
 
