@@ -9,6 +9,7 @@
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/ConstantWeaponLevelProvider.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Math/Rotation.h"
@@ -227,6 +228,19 @@ TEST_F(CameraInCarTest, TheAutoCameraTurnsTowardTheCarAtNinetyDegreesPerSecondAt
     EXPECT_NEAR(engine::Angle(automatic.GetTransform().Rotation(), target), 60.0f, 0.5f);
     Run(1.0f);
     EXPECT_NEAR(engine::Angle(automatic.GetTransform().Rotation(), target), 0.0f, 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// A negative cap would make the swing turn away from the car.
+TEST(BlendTowardsCarSettings, ANegativeSpeedCapIsRejected) {
+    game::BlendTowardsCar::Settings settings;
+    settings.maxAngularSpeed = -1.0f;
+    EXPECT_THROW(game::BlendTowardsCar{settings}, engine::ArgumentOutOfRangeException);
+    settings.maxAngularSpeed = 0.0f;
+    EXPECT_NO_THROW(game::BlendTowardsCar{settings});
 }
 
 }  // namespace
