@@ -16,7 +16,6 @@
 #include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SceneTreeView.h"
-#include "Engine/UI/UiGlBatcher.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/Util/Paths.h"
 #include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
@@ -162,9 +161,7 @@ int main(int argc, char** argv) {
             if (!input.IsReplaying() && !overlay.WantsInput()) devices.Handle(event);
         });
         ui.SetScreenSize({float(window.Width()), float(window.Height())});
-        engine::UiGlBatcher uiBatcher;
-        renderer.AddOverlayHook(
-            [&](engine::Batch2D&) { uiBatcher.Draw(ui.BuildDrawList(), window.Width(), window.Height()); });
+        renderer.AddOverlayHook([&](engine::Batch2D& screen) { ui.AppendDrawList(screen); });
         engine::RenderSubsystem rendering(world, renderer);
         world.AddSubsystem(rendering);
         engine::WindowedLoopOptions loop;

@@ -1,68 +1,85 @@
-#include "Engine/Core/Errors.h"
+#include "Engine/Input/Utf8.h"
 #include "Engine/Rendering/Batch2D.h"
+#include "Engine/Rendering/Font.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
 
 TEST(Batch2D, MergesQuadsUntilTheTextureOrClipChanges) {
+    SizedFont& font = Font::Default()->AtSize(16);
     Batch2D batch;
-    batch.AddRect({0, 0, 10, 10}, {});
-    batch.AddText({0, 20}, "Hi", 16, {});  // text shares the atlas with rectangles
-    batch.AddImage({0, 0, 5, 5}, 7, {0, 0, 1, 1}, {});
-    batch.PushClip({0, 0, 50, 50});
-    batch.AddRect({0, 0, 100, 100}, {});
-    batch.PopClip();
-    batch.AddRect({0, 0, 1, 1}, {});
+    batch.AddRect({{0, 0}, {10, 10}}, {1, 1, 1, 1});
+    batch.AddRect({{20, 0}, {30, 10}}, {1, 1, 1, 1});
+    batch.AddText(font, {0, 20}, "Hi", {1, 1, 1, 1});
+    batch.SetClip({{0, 0}, {50, 50}});
+    batch.AddText(font, {0, 20}, "Hi", {1, 1, 1, 1});
+    batch.AddRect({{0, 0}, {1, 1}}, {1, 1, 1, 0});  // invisible: nothing recorded
 
-    const auto commands = batch.Commands();
-    ASSERT_EQ(commands.size(), 4u);
-    EXPECT_EQ(commands[0].texture, 0u);
-    EXPECT_EQ(commands[0].vertexCount, 3u * 6u) << "a rectangle and two glyphs";
-    EXPECT_EQ(commands[1].texture, 7u);
-    EXPECT_TRUE(commands[2].clipped);
-    EXPECT_EQ(commands[2].clip, (Rect2D{0, 0, 50, 50}));
-    EXPECT_FALSE(commands[3].clipped);
-    EXPECT_EQ(commands[3].firstVertex, commands[2].firstVertex + commands[2].vertexCount);
-    EXPECT_EQ(batch.Vertices().size(), 6u * 6u);
+    const auto& commands = batch.Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].texture, nullptr);
+    EXPECT_EQ(commands[0].indexCount, 12u) << "both rectangles in one command";
+    EXPECT_EQ(commands[0].clip, ScreenRect::Unbounded());
+    EXPECT_EQ(commands[1].texture, &font.Atlas());
+    EXPECT_EQ(commands[1].indexCount, 12u) << "two glyphs";
+    EXPECT_EQ(commands[2].clip, (ScreenRect{{0, 0}, {50, 50}}));
+    EXPECT_EQ(commands[2].firstIndex, commands[1].firstIndex + commands[1].indexCount);
+    EXPECT_EQ(batch.Vertices().size(), 6u * 4u);
 
     batch.Clear();
     EXPECT_TRUE(batch.Commands().empty());
     EXPECT_TRUE(batch.Vertices().empty());
+    EXPECT_EQ(batch.Clip(), ScreenRect::Unbounded()) << "a new frame starts unclipped";
 }
 
-TEST(Batch2D, NestedClipsIntersectAndUnbalancedPopThrows) {
+TEST(Batch2D, RectangleUvsFollowThePixelRowsDownwards) {
+    Texture2D texture;
     Batch2D batch;
-    batch.PushClip({10, 10, 100, 100});
-    batch.PushClip({50, 0, 100, 40});
-    batch.AddRect({0, 0, 1, 1}, {});
-    EXPECT_EQ(batch.Commands().back().clip, (Rect2D{50, 10, 60, 30}));
-    batch.PopClip();
-    batch.PopClip();
-    EXPECT_THROW(batch.PopClip(), InvalidOperationException);
+    batch.AddRect({{10, 20}, {30, 60}}, {1, 1, 1, 1}, &texture, {0.25f, 0.5f}, {0.75f, 1.0f});
+    ASSERT_EQ(batch.Vertices().size(), 4u);
+    const Vertex2D& lowerLeft = batch.Vertices()[0];
+    const Vertex2D& upperRight = batch.Vertices()[2];
+    EXPECT_EQ(lowerLeft.position, glm::vec2(10, 20));
+    EXPECT_EQ(lowerLeft.uv, glm::vec2(0.25f, 1.0f)) << "the bottom row of the picture";
+    EXPECT_EQ(upperRight.position, glm::vec2(30, 60));
+    EXPECT_EQ(upperRight.uv, glm::vec2(0.75f, 0.5f));
 }
 
-TEST(Batch2D, TextMeasuresAndScalesWithHeight) {
+TEST(Batch2D, TextSitsInItsLineBoxAndMatchesTheMeasuredWidth) {
+    const auto font = Font::Default();
+    SizedFont& size = font->AtSize(32);
     Batch2D batch;
-    const glm::vec2 small = batch.MeasureText("Metro Mayhem", 16);
-    const glm::vec2 large = batch.MeasureText("Metro Mayhem", 32);
-    EXPECT_GT(small.x, 50.0f);
-    EXPECT_NEAR(large.x, 2 * small.x, 0.01f);
-    EXPECT_FLOAT_EQ(large.y, 32.0f);
-    EXPECT_LT(batch.MeasureText("ii", 16).x, batch.MeasureText("WW", 16).x);
-
-    // Glyphs sit inside the line box that starts at the given top-left corner.
-    batch.AddText({100, 200}, "Hg", 32, {});
+    batch.AddText(size, {100, 200}, "Hg", {1, 1, 1, 1});
+    ASSERT_EQ(batch.Vertices().size(), 8u);
+    float right = 0.0f;
     for (const Vertex2D& v : batch.Vertices()) {
         EXPECT_GE(v.position.x, 100.0f);
-        EXPECT_GE(v.position.y, 200.0f - 1.0f);
-        EXPECT_LE(v.position.y, 200.0f + 32.0f + 1.0f);
+        EXPECT_GE(v.position.y, 200.0f) << "the descender of g stays above the box's bottom";
+        EXPECT_LE(v.position.y, 200.0f + size.LineHeight());
+        right = std::max(right, v.position.x);
     }
+    EXPECT_LE(right, 100.0f + font->Measure("Hg", 32).x);
+    EXPECT_GT(right, 100.0f + font->Measure("H", 32).x) << "the g follows the H";
 }
 
-TEST(Font, MissingFileIsAClearError) {
-    EXPECT_THROW(Font("/nonexistent/font.ttf"), ArgumentException);
+TEST(Batch2D, TextDrawsCharactersBeyondAscii) {
+    SizedFont& font = Font::Default()->AtSize(16);
+    const Glyph& replacement = font.GetGlyph(kUtf8Replacement);
+    Batch2D batch;
+    batch.AddText(font, {0, 0}, "é→", {1, 1, 1, 1});
+    ASSERT_EQ(batch.Vertices().size(), 8u) << "one quad per character";
+    const std::array<char32_t, 2> characters{U'é', U'→'};
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Glyph& glyph = font.GetGlyph(characters[i]);
+        EXPECT_NE(glyph.uvMin, replacement.uvMin)
+            << "a glyph of its own for U+" << std::hex << std::uint32_t(characters[i]);
+        EXPECT_EQ(batch.Vertices()[i * 4 + 3].uv, glyph.uvMin) << "upper-left corner samples the glyph";
+    }
 }
 
 }  // namespace

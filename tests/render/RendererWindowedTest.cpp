@@ -6,6 +6,7 @@
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/Font.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PngWriter.h"
 #include "Engine/Rendering/RenderSubsystem.h"
@@ -123,13 +124,16 @@ TEST_F(RendererWindowed, OverlayHooksDrawOnTopInScreenPixels) {
     RenderList scene;
     scene.Add(MeshKind::Box, Material::Emissive, Box({0, 4, 10}, {20, 20, 1}), Color::FromBytes(20, 200, 20));
     int calls = 0;
+    SizedFont& font = Font::Default()->AtSize(40);
+    // The checks below read rows from the top; the batch counts them from the bottom.
+    const float top = float(_window->Height());
     const int hook = _renderer->AddOverlayHook([&](Batch2D& batch) {
         ++calls;
-        batch.AddRect({100, 50, 40, 30}, Color::FromBytes(255, 0, 255));
-        batch.PushClip({600, 300, 10, 10});
-        batch.AddRect({560, 260, 100, 100}, Color::FromBytes(255, 255, 0));
-        batch.PopClip();
-        batch.AddText({300, 300}, "Metro", 40, Color::FromBytes(255, 255, 255));
+        batch.AddRect({{100, top - 80}, {140, top - 50}}, {1, 0, 1, 1});
+        batch.SetClip({{600, top - 310}, {610, top - 300}});
+        batch.AddRect({{560, top - 360}, {660, top - 260}}, {1, 1, 0, 1});
+        batch.SetClip(ScreenRect::Unbounded());
+        batch.AddText(font, {300, top - 345}, "Metro", {1, 1, 1, 1});
     });
     RenderFrames(scene, 1);
     EXPECT_EQ(calls, 1);

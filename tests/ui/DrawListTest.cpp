@@ -16,12 +16,12 @@
 
 namespace {
 
+using engine::Batch2D;
 using engine::Canvas;
 using engine::Image;
-using engine::UiDrawList;
 
 // Area covered by the list's triangles, in square pixels.
-float CoveredArea(const UiDrawList& list) {
+float CoveredArea(const Batch2D& list) {
     float area = 0.0f;
     const auto& v = list.Vertices();
     const auto& idx = list.Indices();
@@ -49,13 +49,13 @@ protected:
 TEST_F(DrawListTest, ImageIsOneQuadInScreenPixelsWithItsColourAndAlpha) {
     image.SetColor({1, 0, 0, 1});
     canvas.SetAlpha(0.5f);
-    const UiDrawList& list = ui.BuildDrawList();
+    const Batch2D& list = ui.BuildDrawList();
     ASSERT_EQ(list.Commands().size(), 1u);
     EXPECT_EQ(list.Commands()[0].texture, nullptr);
     ASSERT_EQ(list.Vertices().size(), 4u);
     EXPECT_EQ(list.Vertices()[0].position, glm::vec2(10, 20));
     EXPECT_EQ(list.Vertices()[2].position, glm::vec2(110, 120));
-    EXPECT_EQ(list.Vertices()[0].color, UiDrawList::PackColor({1, 0, 0, 0.5f}));
+    EXPECT_EQ(list.Vertices()[0].color, Batch2D::PackColor({1, 0, 0, 0.5f}));
 
     canvas.SetAlpha(0.0f);
     EXPECT_TRUE(ui.BuildDrawList().Vertices().empty()) << "invisible quads are skipped";
@@ -88,7 +88,7 @@ TEST_F(DrawListTest, FillsCoverTheirShareOfTheRectangle) {
     image.SetFillMethod(Image::FillMethod::Horizontal);
     image.SetFillOrigin(1);
     image.SetFillAmount(0.3f);
-    const UiDrawList& list = ui.BuildDrawList();
+    const Batch2D& list = ui.BuildDrawList();
     EXPECT_FLOAT_EQ(list.Vertices()[0].position.x, 80.0f) << "a right-origin fill hugs the right edge";
     EXPECT_FLOAT_EQ(list.Vertices()[0].uv.x, 0.7f);
 }
@@ -97,7 +97,7 @@ TEST_F(DrawListTest, RadialFillSweepsClockwiseFromItsOrigin) {
     image.SetFillMethod(Image::FillMethod::Radial360);
     image.SetFillOrigin(2);  // top
     image.SetFillAmount(0.25f);
-    const UiDrawList& list = ui.BuildDrawList();
+    const Batch2D& list = ui.BuildDrawList();
     // A clockwise quarter from the top covers the upper-right quarter of the box.
     for (const auto& vertex : list.Vertices()) {
         EXPECT_GE(vertex.position.x, 60.0f - 1e-3f);
@@ -111,14 +111,30 @@ TEST_F(DrawListTest, ClippedChildrenCarryTheirClipAndTextUsesTheAtlas) {
     image.SetClipsChildren(true);
     auto& label = image.AddChild<engine::Text>("label");
     label.SetText("Go");
-    const UiDrawList& list = ui.BuildDrawList();
+    const Batch2D& list = ui.BuildDrawList();
     ASSERT_EQ(list.Commands().size(), 2u);
     const auto& text = list.Commands()[1];
     EXPECT_EQ(text.texture, &label.GetFont().AtSize(label.FontSize()).Atlas());
     EXPECT_EQ(text.indexCount, 12u) << "two glyph quads";
     EXPECT_EQ(text.clip.min, glm::vec2(10, 20));
     EXPECT_EQ(text.clip.max, glm::vec2(110, 120));
-    EXPECT_EQ(text.texture->format, engine::UiTexture::Format::Alpha8);
+    EXPECT_EQ(text.texture->format, engine::Texture2D::Format::Alpha8);
+}
+
+TEST_F(DrawListTest, AppendsAfterWhatTheBatchHoldsAndKeepsItsClip) {
+    image.SetClipsChildren(true);
+    image.AddChild<Image>("inner");
+    Batch2D screen;
+    const engine::ScreenRect labelClip{{0, 0}, {5, 5}};
+    screen.SetClip(labelClip);
+    screen.AddRect({{0, 0}, {1, 1}}, {1, 1, 1, 1});
+    ui.AppendDrawList(screen);
+    ASSERT_EQ(screen.Commands().size(), 3u) << "the rectangle, the image, its clipped child";
+    EXPECT_EQ(screen.Commands()[0].clip, labelClip);
+    EXPECT_EQ(screen.Commands()[1].firstIndex, 6u);
+    EXPECT_EQ(screen.Vertices()[4].position, glm::vec2(10, 20));
+    EXPECT_EQ(screen.Commands()[2].clip, (engine::ScreenRect{{10, 20}, {110, 120}}));
+    EXPECT_EQ(screen.Clip(), labelClip) << "later drawing is clipped as before";
 }
 
 }  // namespace
@@ -132,9 +148,9 @@ TEST(UiText, ScaledCanvasRastersGlyphsAtTheirScreenSize) {
     auto& label = canvas.AddChild<engine::Text>("label");
     label.SetFontSize(20);
     label.SetText("H");
-    const UiDrawList& list = ui.BuildDrawList();
+    const Batch2D& list = ui.BuildDrawList();
     ASSERT_EQ(list.Commands().size(), 1u);
-    engine::UiFontSize& doubled = label.GetFont().AtSize(40);
+    engine::SizedFont& doubled = label.GetFont().AtSize(40);
     EXPECT_EQ(list.Commands()[0].texture, &doubled.Atlas());
     const float screenHeight = list.Vertices()[2].position.y - list.Vertices()[0].position.y;
     EXPECT_FLOAT_EQ(screenHeight, doubled.GetGlyph('H').size.y) << "one texel per pixel";

@@ -63,8 +63,8 @@ protected:
 };
 
 TEST_F(TextTest, MeasuresWithTheRealFontMetrics) {
-    engine::UiFont& font = label.GetFont();
-    engine::UiFontSize& size = font.AtSize(20);
+    engine::Font& font = label.GetFont();
+    engine::SizedFont& size = font.AtSize(20);
     float expected = 0.0f;
     char32_t previous = 0;
     for (char32_t c : std::u32string(U"Hello")) {
@@ -128,9 +128,9 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsTagColoursPerGlyph) {
     EXPECT_FLOAT_EQ(label.Glyphs()[0].max.y, label.Glyphs()[8].max.y) << "one line without wrapping";
 }
 
-TEST(UiFont, MissingFileIsAnErrorNamingIt) {
+TEST(Font, MissingFileIsAnErrorNamingIt) {
     try {
-        engine::UiFont::Load("/no/such/font.ttf");
+        engine::Font::Load("/no/such/font.ttf");
         FAIL() << "no error";
     } catch (const engine::ArgumentException& error) {
         EXPECT_NE(std::string(error.what()).find("/no/such/font.ttf"), std::string::npos);

@@ -1,79 +1,83 @@
 #include "Engine/Rendering/Batch2D.h"
 
-#include "Engine/Core/Errors.h"
+#include "Engine/Input/Utf8.h"
+#include "Engine/Rendering/Font.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-Batch2D::Batch2D(const Font& font) : _font(font) {
-    _vertices.reserve(6 * 1024);
-    _commands.reserve(64);
-    _clips.reserve(8);
-}
-
-void Batch2D::AddRect(const Rect2D& rect, Color color) {
-    const glm::vec2 solid = _font.SolidUv();
-    AddQuad(rect, {solid.x, solid.y, 0.0f, 0.0f}, color, 0);
-}
-
-void Batch2D::AddImage(const Rect2D& rect, TextureId texture, const Rect2D& uv, Color tint) {
-    AddQuad(rect, uv, tint, texture);
-}
-
-void Batch2D::AddText(glm::vec2 topLeft, std::string_view text, float pixelHeight, Color color) {
-    _font.Layout(text, topLeft, pixelHeight,
-                 [&](const GlyphQuad& glyph) { AddQuad(glyph.screen, glyph.uv, color, 0); });
-}
-
-glm::vec2 Batch2D::MeasureText(std::string_view text, float pixelHeight) const {
-    return _font.Measure(text, pixelHeight);
-}
-
-void Batch2D::PushClip(const Rect2D& rect) {
-    Rect2D clip = rect;
-    if (!_clips.empty()) {
-        const Rect2D& outer = _clips.back();
-        const float x0 = std::max(clip.x, outer.x);
-        const float y0 = std::max(clip.y, outer.y);
-        const float x1 = std::min(clip.x + clip.width, outer.x + outer.width);
-        const float y1 = std::min(clip.y + clip.height, outer.y + outer.height);
-        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    _clips.push_back(clip);
-}
-
-void Batch2D::PopClip() {
-    if (_clips.empty()) throw InvalidOperationException("PopClip without a matching PushClip.");
-    _clips.pop_back();
-}
-
 void Batch2D::Clear() {
     _vertices.clear();
+    _indices.clear();
     _commands.clear();
-    _clips.clear();
+    _clip = ScreenRect::Unbounded();
 }
 
-DrawCommand2D& Batch2D::CommandFor(TextureId texture) {
-    const bool clipped = !_clips.empty();
-    const Rect2D clip = clipped ? _clips.back() : Rect2D{};
-    if (!_commands.empty()) {
-        DrawCommand2D& last = _commands.back();
-        if (last.texture == texture && last.clipped == clipped && last.clip == clip) return last;
+std::uint32_t Batch2D::PackColor(glm::vec4 color) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return channel(color.r) | (channel(color.g) << 8) | (channel(color.b) << 16) | (channel(color.a) << 24);
+}
+
+void Batch2D::Begin(const Texture2D* texture) {
+    if (_commands.empty() || _commands.back().texture != texture || _commands.back().clip != _clip) {
+        _commands.push_back({texture, _clip, static_cast<std::uint32_t>(_indices.size()), 0});
     }
-    _commands.push_back({texture, clipped, clip, static_cast<std::uint32_t>(_vertices.size()), 0});
-    return _commands.back();
 }
 
-void Batch2D::AddQuad(const Rect2D& r, const Rect2D& uv, Color color, TextureId texture) {
-    DrawCommand2D& command = CommandFor(texture);
-    const Vertex2D topLeft{{r.x, r.y}, {uv.x, uv.y}, color};
-    const Vertex2D topRight{{r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, color};
-    const Vertex2D bottomLeft{{r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, color};
-    const Vertex2D bottomRight{{r.x + r.width, r.y + r.height}, {uv.x + uv.width, uv.y + uv.height}, color};
-    for (const Vertex2D& v : {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight})
-        _vertices.push_back(v);
-    command.vertexCount += 6;
+void Batch2D::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color,
+                      const Texture2D* texture) {
+    if (color.a <= 0.0f) return;
+    Begin(texture);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const std::uint32_t packed = PackColor(color);
+    for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], packed});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(base + i);
+    _commands.back().indexCount += 6;
+}
+
+void Batch2D::AddRect(const ScreenRect& rect, glm::vec4 color, const Texture2D* texture, glm::vec2 uvTopLeft,
+                      glm::vec2 uvBottomRight) {
+    const glm::vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const glm::vec2 uvs[4] = {
+        {uvTopLeft.x, uvBottomRight.y}, uvBottomRight, {uvBottomRight.x, uvTopLeft.y}, uvTopLeft};
+    AddQuad(corners, uvs, color, texture);
+}
+
+void Batch2D::AddText(SizedFont& font, glm::vec2 lowerLeft, std::string_view utf8, glm::vec4 color) {
+    const float baseline = lowerLeft.y - font.Descender();
+    float penX = lowerLeft.x;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = DecodeUtf8(utf8, i);
+        penX += font.Kerning(previous, c);
+        previous = c;
+        const Glyph& glyph = font.GetGlyph(c);
+        if (glyph.size.x > 0.0f && glyph.size.y > 0.0f) {
+            const glm::vec2 upperLeft{penX + glyph.bearing.x, baseline + glyph.bearing.y};
+            AddRect({{upperLeft.x, upperLeft.y - glyph.size.y}, {upperLeft.x + glyph.size.x, upperLeft.y}},
+                    color, &font.Atlas(), glyph.uvMin, glyph.uvMax);
+        }
+        penX += glyph.advance;
+    }
+}
+
+void Batch2D::AddFan(const glm::vec2* points, const glm::vec2* uvs, std::size_t count, glm::vec4 color,
+                     const Texture2D* texture) {
+    if (color.a <= 0.0f || count < 3) return;
+    Begin(texture);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const std::uint32_t packed = PackColor(color);
+    for (std::size_t i = 0; i < count; ++i) _vertices.push_back({points[i], uvs[i], packed});
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        _indices.push_back(base);
+        _indices.push_back(base + i);
+        _indices.push_back(base + i + 1);
+    }
+    _commands.back().indexCount += static_cast<std::uint32_t>((count - 2) * 3);
 }
 
 }  // namespace engine

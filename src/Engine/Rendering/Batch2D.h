@@ -1,63 +1,70 @@
 #pragma once
 
-#include "Engine/Rendering/Color.h"
-#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/ScreenRect.h"
+#include "Engine/Rendering/Texture2D.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Texture handle for screen drawing; 0 is the font atlas (with its solid texel).
-using TextureId = unsigned int;
+class SizedFont;
 
 struct Vertex2D {
-    glm::vec2 position;
+    glm::vec2 position;  // screen pixels, lower-left origin
     glm::vec2 uv;
-    Color color;
+    std::uint32_t color;  // RGBA8, red in the lowest byte
 };
 
+// Triangles with one texture and one clip rectangle; a null texture is plain colour.
 struct DrawCommand2D {
-    TextureId texture = 0;
-    bool clipped = false;
-    Rect2D clip;
-    std::uint32_t firstVertex = 0;
-    std::uint32_t vertexCount = 0;
+    const Texture2D* texture = nullptr;
+    ScreenRect clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
-// Screen-space quads and text in pixels (origin top-left, y down), recorded in drawing order
-// and merged into as few commands as texture and clip changes allow. Records without GL, so
-// layout can be checked headless; the renderer draws and clears it each frame.
+// Screen-space triangles for one frame in drawing order (interface, HUD, debug labels), merged
+// into one command per run of texture and clip. Positions are pixels with a lower-left origin.
+// Built without GL; the GL batcher turns it into draw calls. Its storage is kept from frame to
+// frame, so a steady screen allocates nothing.
 class Batch2D {
 public:
-    explicit Batch2D(const Font& font = Font::Default());
-
-    void AddRect(const Rect2D& rect, Color color);
-    void AddImage(const Rect2D& rect, TextureId texture, const Rect2D& uv, Color tint);
-    void AddText(glm::vec2 topLeft, std::string_view text, float pixelHeight, Color color);
-    glm::vec2 MeasureText(std::string_view text, float pixelHeight) const;
-
-    // Later quads are cut to `rect` (intersected with the enclosing clip) until the matching pop.
-    void PushClip(const Rect2D& rect);
-    void PopClip();
-
+    // Forgets the triangles and the clip.
     void Clear();
-    std::span<const Vertex2D> Vertices() const { return _vertices; }
-    std::span<const DrawCommand2D> Commands() const { return _commands; }
-    const Font& GetFont() const { return _font; }
+    // Later triangles are cut to `clip`; unbounded until set.
+    void SetClip(const ScreenRect& clip) { _clip = clip; }
+    const ScreenRect& Clip() const { return _clip; }
+
+    // Corners in order lower-left, lower-right, upper-right, upper-left.
+    void AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color,
+                 const Texture2D* texture);
+    // Texture uv y runs down the pixel rows, so `uvTopLeft` maps to the rectangle's upper-left.
+    void AddRect(const ScreenRect& rect, glm::vec4 color, const Texture2D* texture = nullptr,
+                 glm::vec2 uvTopLeft = glm::vec2(0.0f), glm::vec2 uvBottomRight = glm::vec2(1.0f));
+    // One line of UTF-8 text whose line box starts at `lowerLeft`.
+    void AddText(SizedFont& font, glm::vec2 lowerLeft, std::string_view utf8, glm::vec4 color);
+    // A fan around the first point.
+    void AddFan(const glm::vec2* points, const glm::vec2* uvs, std::size_t count, glm::vec4 color,
+                const Texture2D* texture);
+
+    const std::vector<Vertex2D>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<DrawCommand2D>& Commands() const { return _commands; }
+
+    static std::uint32_t PackColor(glm::vec4 color);
 
 private:
-    void AddQuad(const Rect2D& rect, const Rect2D& uv, Color color, TextureId texture);
-    DrawCommand2D& CommandFor(TextureId texture);
+    void Begin(const Texture2D* texture);
 
-    const Font& _font;
     std::vector<Vertex2D> _vertices;
+    std::vector<std::uint32_t> _indices;
     std::vector<DrawCommand2D> _commands;
-    std::vector<Rect2D> _clips;
+    ScreenRect _clip = ScreenRect::Unbounded();
 };
 
 }  // namespace engine

@@ -1,85 +1,87 @@
 #pragma once
 
+#include "Engine/Rendering/Texture2D.h"
+
 #include <glm/vec2.hpp>
 
-#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace engine {
 
-struct Rect2D {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    friend bool operator==(const Rect2D&, const Rect2D&) = default;
+struct Glyph {
+    glm::vec2 size{0.0f};     // bitmap size in pixels
+    glm::vec2 bearing{0.0f};  // from the pen on the baseline to the bitmap's upper-left corner
+    float advance = 0.0f;
+    glm::vec2 uvMin{0.0f};  // uv y grows downwards through the atlas rows
+    glm::vec2 uvMax{0.0f};
 };
 
-struct GlyphQuad {
-    Rect2D screen;
-    Rect2D uv;
-};
+class Font;
 
-// A TrueType face baked once into a coverage atlas (printable ASCII); any pixel height is drawn
-// by scaling the baked glyphs. Texel (0, 0) of the atlas is solid, so plain rectangles can share
-// the text's texture and batch with it.
-class Font {
+// One pixel size of a font: metrics and an atlas of rasterised glyphs.
+// Printable ASCII is rasterised up front, anything else the first time it is
+// asked for (the atlas texture's version then changes).
+class SizedFont {
 public:
-    // Throws when the file cannot be read or is not a font.
-    explicit Font(const std::string& path, float bakedPixelHeight = 32.0f);
-
-    // DejaVu Sans from the system fonts, loaded on first use.
-    static const Font& Default();
-
-    glm::vec2 Measure(std::string_view text, float pixelHeight) const;
-
-    // Calls `emit(const GlyphQuad&)` for each visible glyph of the line; `topLeft` is the top of
-    // the line box. Characters outside the atlas are skipped with an advance of a space.
-    template <class Emit>
-    void Layout(std::string_view text, glm::vec2 topLeft, float pixelHeight, Emit&& emit) const;
-
-    int AtlasWidth() const { return kAtlasSize; }
-    int AtlasHeight() const { return kAtlasSize; }
-    const std::vector<std::uint8_t>& AtlasCoverage() const { return _coverage; }
-    glm::vec2 SolidUv() const { return {0.5f / kAtlasSize, 0.5f / kAtlasSize}; }
+    float LineHeight() const { return _lineHeight; }
+    float Ascender() const { return _ascender; }
+    float Descender() const { return _descender; }  // negative: below the baseline
+    const Texture2D& Atlas() const { return _atlas; }
+    const Glyph& GetGlyph(char32_t codepoint);
+    float Kerning(char32_t left, char32_t right);
 
 private:
-    static constexpr int kAtlasSize = 512;
-    static constexpr int kFirstChar = 32;
-    static constexpr int kCharCount = 95;
+    friend class Font;
+    bool Rasterise(char32_t codepoint, Glyph& out);
+    void Select();
 
-    struct Glyph {
-        float x0, y0, x1, y1;             // atlas pixels
-        float offsetX, offsetY, advance;  // baked pixels, offsets from the baseline
-    };
-
-    const Glyph& GlyphFor(char c) const;
-
-    std::vector<std::uint8_t> _coverage;
-    std::vector<Glyph> _glyphs;
-    float _bakedHeight;
-    float _ascent;  // baked pixels above the baseline
+    Font* _font = nullptr;
+    int _pixels = 0;
+    float _lineHeight = 0.0f;
+    float _ascender = 0.0f;
+    float _descender = 0.0f;
+    bool _kerning = false;
+    Texture2D _atlas;
+    int _penX = 1;
+    int _penY = 1;
+    int _rowHeight = 0;
+    std::unordered_map<char32_t, Glyph> _glyphs;
 };
 
-template <class Emit>
-void Font::Layout(std::string_view text, glm::vec2 topLeft, float pixelHeight, Emit&& emit) const {
-    const float scale = pixelHeight / _bakedHeight;
-    const float baseline = topLeft.y + _ascent * scale;
-    float penX = topLeft.x;
-    for (char c : text) {
-        const Glyph& g = GlyphFor(c);
-        if (g.x1 > g.x0) {
-            const Rect2D screen{penX + g.offsetX * scale, baseline + g.offsetY * scale, (g.x1 - g.x0) * scale,
-                                (g.y1 - g.y0) * scale};
-            const Rect2D uv{g.x0 / kAtlasSize, g.y0 / kAtlasSize, (g.x1 - g.x0) / kAtlasSize,
-                            (g.y1 - g.y0) / kAtlasSize};
-            emit(GlyphQuad{screen, uv});
-        }
-        penX += g.advance * scale;
-    }
-}
+// A TrueType font read with FreeType from an installed file (never shipped
+// with the game). Interface text and debug labels share it.
+class Font {
+public:
+    static constexpr std::string_view kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // Throws an ArgumentException naming the path when the file cannot be read.
+    static std::shared_ptr<Font> Load(const std::filesystem::path& path);
+    // The default font, loaded once.
+    static std::shared_ptr<Font> Default();
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    SizedFont& AtSize(int pixels);
+    // Width of the widest line and height of all lines of plain UTF-8 text.
+    glm::vec2 Measure(std::string_view utf8, int pixels);
+    glm::vec2 Measure(std::u32string_view text, int pixels);
+
+private:
+    friend class SizedFont;
+    Font() = default;
+    template <class Next>
+    glm::vec2 MeasureLines(SizedFont& size, Next&& next);
+
+    void* _library = nullptr;  // FT_Library
+    void* _face = nullptr;     // FT_Face
+    int _facePixels = 0;       // the size the face is set to
+    std::unordered_map<int, std::unique_ptr<SizedFont>> _sizes;
+};
 
 }  // namespace engine

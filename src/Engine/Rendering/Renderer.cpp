@@ -3,6 +3,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/DrawCounter.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/GlBatcher2D.h"
 #include "Engine/Rendering/GlProgram.h"
 #include "Engine/Rendering/GpuMesh.h"
 #include "Engine/Rendering/QualitySettings.h"
@@ -64,7 +66,6 @@ Renderer::Renderer(Window& window) : _window(window) {
     _shadowProgram = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     _skyProgram = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     _lineProgram = std::make_unique<GlProgram>("line", shaders::kLineVertex, shaders::kLineFragment);
-    _screenProgram = std::make_unique<GlProgram>("screen", shaders::kScreenVertex, shaders::kScreenFragment);
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         _meshes[static_cast<std::size_t>(kind)] =
             std::make_unique<GpuMesh>(MakeMesh(static_cast<MeshKind>(kind)));
@@ -83,40 +84,13 @@ Renderer::Renderer(Window& window) : _window(window) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugLineVertex),
                           reinterpret_cast<void*>(offsetof(DebugLineVertex, color)));
 
-    glGenVertexArrays(1, &_screenVao);
-    glGenBuffers(1, &_screenBuffer);
-    glBindVertexArray(_screenVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _screenBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
-    glBindVertexArray(0);
-
-    // The font atlas is white with coverage in alpha, so one tint colours text and rectangles.
-    const Font& font = _screen.GetFont();
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(font.AtlasWidth() * font.AtlasHeight() * 4), 255);
-    for (std::size_t i = 0; i < font.AtlasCoverage().size(); ++i) rgba[i * 4 + 3] = font.AtlasCoverage()[i];
-    glGenTextures(1, &_fontTexture);
-    glBindTexture(GL_TEXTURE_2D, _fontTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, font.AtlasWidth(), font.AtlasHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    _screenBatcher = std::make_unique<GlBatcher2D>();
+    _labelFont = Font::Default();
 }
 
 Renderer::~Renderer() {
-    glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
-    glDeleteTextures(1, &_fontTexture);
     glDeleteTextures(1, &_shadowTexture);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
-    glDeleteBuffers(1, &_screenBuffer);
-    glDeleteVertexArrays(1, &_screenVao);
     glDeleteBuffers(1, &_lineBuffer);
     glDeleteVertexArrays(1, &_lineVao);
     glDeleteVertexArrays(1, &_emptyVao);
@@ -328,48 +302,24 @@ void Renderer::DrawDebugLines() {
 }
 
 void Renderer::DrawScreen() {
-    const float width = float(_window.Width());
-    const float height = float(_window.Height());
+    const int width = _window.Width();
+    const int height = _window.Height();
+    constexpr int kLabelPixels = 16;
+    SizedFont& labelFont = _labelFont->AtSize(kLabelPixels);
     for (const DebugLabel& label : _debug.Labels()) {
-        const glm::vec3 screen = _view.WorldToScreen(label.position, width, height);
+        const glm::vec3 screen = _view.WorldToScreen(label.position, float(width), float(height));
         if (screen.z <= 0.0f) continue;
-        const float size = 16.0f;
+        // Centred above the point; the screen projection counts rows from the top.
         const std::string_view text(label.text.data());
-        const glm::vec2 extent = _screen.MeasureText(text, size);
-        _screen.AddRect({screen.x - extent.x / 2 - 3, screen.y - size - 2, extent.x + 6, size + 4},
+        const glm::vec2 extent = _labelFont->Measure(text, kLabelPixels);
+        const glm::vec2 lowerLeft{screen.x - extent.x / 2, float(height) - screen.y};
+        _screen.AddRect({lowerLeft - glm::vec2(3, 2), lowerLeft + extent + glm::vec2(3, 2)},
                         {0, 0, 0, 0.55f});
-        _screen.AddText({screen.x - extent.x / 2, screen.y - size}, text, size, label.color);
+        _screen.AddText(labelFont, lowerLeft, text,
+                        {label.color.r, label.color.g, label.color.b, label.color.a});
     }
     for (const Hook& hook : _overlayHooks) hook.function(_screen);
-    if (_screen.Vertices().empty()) return;
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    _screenProgram->Use();
-    glUniform2f(_screenProgram->Uniform("uScreenSize"), width, height);
-    glUniform1i(_screenProgram->Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_screenVao);
-    StreamInto(_screenBuffer, _screenCapacity, _screen.Vertices().data(), _screen.Vertices().size_bytes());
-    for (const DrawCommand2D& command : _screen.Commands()) {
-        glBindTexture(GL_TEXTURE_2D, command.texture == 0 ? _fontTexture : command.texture);
-        if (command.clipped) {
-            glEnable(GL_SCISSOR_TEST);
-            // GL's scissor origin is bottom-left.
-            glScissor(GLint(command.clip.x), GLint(height - command.clip.y - command.clip.height),
-                      GLsizei(command.clip.width), GLsizei(command.clip.height));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glDrawArrays(GL_TRIANGLES, GLint(command.firstVertex), GLsizei(command.vertexCount));
-        DrawCounter::Count();
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
+    _screenBatcher->Draw(_screen, width, height);
     _screen.Clear();
 }
 
@@ -380,24 +330,6 @@ int Renderer::AddOverlayHook(OverlayHook hook) {
 
 void Renderer::RemoveOverlayHook(int id) {
     std::erase_if(_overlayHooks, [id](const Hook& hook) { return hook.id == id; });
-}
-
-TextureId Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
-    if (rgba == nullptr) throw ArgumentNullException("rgba");
-    if (width <= 0 || height <= 0) {
-        throw ArgumentOutOfRangeException("width", "Texture size must be positive.",
-                                          std::to_string(width) + "x" + std::to_string(height));
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _textures.push_back(texture);
-    return texture;
 }
 
 void Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

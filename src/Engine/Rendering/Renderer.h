@@ -18,6 +18,8 @@ namespace engine {
 class Window;
 class GlProgram;
 class GpuMesh;
+class GlBatcher2D;
+class Font;
 
 struct FrameRenderStats {
     int drawCalls = 0;
@@ -49,12 +51,10 @@ public:
     int ScreenWidth() const;
     int ScreenHeight() const;
 
-    // Hooks draw screen-space content each frame after the 3D scene (UI, HUD).
+    // Hooks add screen-space content each frame after the 3D scene and the debug labels (UI,
+    // HUD), in screen pixels with a lower-left origin.
     int AddOverlayHook(OverlayHook hook);
     void RemoveOverlayHook(int id);
-
-    // RGBA8, rows top to bottom.
-    TextureId CreateTexture(int width, int height, const std::uint8_t* rgba);
 
     // The back buffer as RGBA8, rows top to bottom; call after EndFrame, before the swap.
     void ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
@@ -81,8 +81,9 @@ private:
     std::unique_ptr<GlProgram> _shadowProgram;
     std::unique_ptr<GlProgram> _skyProgram;
     std::unique_ptr<GlProgram> _lineProgram;
-    std::unique_ptr<GlProgram> _screenProgram;
     std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> _meshes;
+    std::unique_ptr<GlBatcher2D> _screenBatcher;
+    std::shared_ptr<Font> _labelFont;
 
     unsigned int _shadowFramebuffer = 0;
     unsigned int _shadowTexture = 0;
@@ -91,11 +92,6 @@ private:
     unsigned int _lineVao = 0;
     unsigned int _lineBuffer = 0;
     std::size_t _lineCapacity = 0;
-    unsigned int _screenVao = 0;
-    unsigned int _screenBuffer = 0;
-    std::size_t _screenCapacity = 0;
-    unsigned int _fontTexture = 0;
-    std::vector<unsigned int> _textures;
 
     struct Hook {
         int id;

@@ -41,7 +41,7 @@ void Canvas::LayoutFor(glm::vec2 screenSize) {
     const glm::mat3 toScreen(glm::vec3(_scaleFactor, 0.0f, 0.0f), glm::vec3(0.0f, _scaleFactor, 0.0f),
                              glm::vec3(0.0f, 0.0f, 1.0f));
     SetLayoutResult(toScreen, {glm::vec2(0.0f), size});
-    const UiScreenRect everything{glm::vec2(-1e30f), glm::vec2(1e30f)};
+    const ScreenRect everything = ScreenRect::Unbounded();
     for (std::size_t i = 0; i < ChildCount(); ++i) {
         UiElement& child = Child(i);
         if (child.ActiveSelf()) child.Layout(ToScreen(), Rect(), everything, Alpha());

@@ -36,7 +36,7 @@ public:
     glm::vec2 ScreenToCanvas(glm::vec2 screenPoint) const { return screenPoint / _scaleFactor; }
 
     void Advance(float unscaledDelta) { TickTree(unscaledDelta); }
-    void AppendTo(UiDrawList& list) const { PopulateTree(list); }
+    void AppendTo(Batch2D& list) const { PopulateTree(list); }
     UiElement* Raycast(glm::vec2 screenPoint) { return RaycastTree(screenPoint); }
 
 private:

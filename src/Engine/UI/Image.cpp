@@ -18,7 +18,7 @@ glm::vec2 Image::SpriteUv(glm::vec2 fraction) const {
     return {_sprite.uvMin.x + fraction.x * size.x, _sprite.uvMax.y - fraction.y * size.y};
 }
 
-void Image::Populate(UiDrawList& list) const {
+void Image::Populate(Batch2D& list) const {
     if (!Enabled()) return;
     const glm::vec4 color = DrawColor();
     if (_fillMethod == FillMethod::Radial360) {
@@ -46,7 +46,7 @@ void Image::Populate(UiDrawList& list) const {
     list.AddQuad(corners, uvs, color, _sprite.texture.get());
 }
 
-void Image::PopulateRadial(UiDrawList& list, glm::vec4 color) const {
+void Image::PopulateRadial(Batch2D& list, glm::vec4 color) const {
     if (_fillAmount <= 0.0f) return;
     const UiRect r = Rect();
     const glm::vec2 size = r.Size();

@@ -9,7 +9,7 @@ namespace engine {
 // A region of a texture, in uv with v = 0 at the top row. No texture means a
 // plain colour rectangle.
 struct Sprite {
-    std::shared_ptr<UiTexture> texture;
+    std::shared_ptr<Texture2D> texture;
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
 };
@@ -37,10 +37,10 @@ public:
     void SetFillAmount(float amount);
 
 protected:
-    void Populate(UiDrawList& list) const override;
+    void Populate(Batch2D& list) const override;
 
 private:
-    void PopulateRadial(UiDrawList& list, glm::vec4 color) const;
+    void PopulateRadial(Batch2D& list, glm::vec4 color) const;
     glm::vec2 SpriteUv(glm::vec2 fraction) const;
 
     Sprite _sprite;

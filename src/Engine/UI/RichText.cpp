@@ -1,6 +1,6 @@
 #include "Engine/UI/RichText.h"
 
-#include "Engine/UI/UiFont.h"
+#include "Engine/Input/Utf8.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "Engine/UI/Text.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Input/Utf8.h"
 #include "Engine/UI/Canvas.h"
 
 #include <algorithm>
@@ -8,8 +9,7 @@
 
 namespace engine {
 
-Text::Text(std::string name, std::shared_ptr<UiFont> font)
-    : Graphic(std::move(name)), _font(std::move(font)) {
+Text::Text(std::string name, std::shared_ptr<Font> font) : Graphic(std::move(name)), _font(std::move(font)) {
     if (!_font) throw ArgumentNullException("font");
 }
 
@@ -71,7 +71,7 @@ void Text::Rebuild() {
 
     // Glyphs are rasterised at the size they take on screen, so scaled canvases stay sharp.
     _rasterPixels = RasterPixels();
-    engine::UiFontSize& size = _font->AtSize(_rasterPixels);
+    engine::SizedFont& size = _font->AtSize(_rasterPixels);
     const float toLocal = static_cast<float>(_fontSize) / static_cast<float>(_rasterPixels);
     const UiRect rect = Rect();
     const float maxWidth = rect.Size().x;
@@ -124,7 +124,7 @@ void Text::Rebuild() {
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == '\n' || c == ' ') continue;
-        const UiGlyph& glyph = size.GetGlyph(c);
+        const Glyph& glyph = size.GetGlyph(c);
         if (glyph.size.x <= 0.0f || glyph.size.y <= 0.0f) continue;
         const float lineWidth = _lineWidths[static_cast<std::size_t>(pens[i].line)];
         float left = rect.min.x;
@@ -144,9 +144,9 @@ void Text::Rebuild() {
     }
 }
 
-void Text::Populate(UiDrawList& list) const {
+void Text::Populate(Batch2D& list) const {
     if (!Enabled()) return;
-    const UiTexture* atlas = &_font->AtSize(_rasterPixels).Atlas();
+    const Texture2D* atlas = &_font->AtSize(_rasterPixels).Atlas();
     const float alpha = EffectiveAlpha();
     for (const PlacedGlyph& g : _glyphs) {
         const glm::vec2 corners[4] = {LocalToScreen(g.min), LocalToScreen({g.max.x, g.min.y}),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Rendering/Font.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RichText.h"
-#include "Engine/UI/UiFont.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 namespace engine {
 
 // A label: UTF-8 text with colour tags, laid out inside the rectangle at a
-// font size in canvas units (rasterised at the size it has on screen). UiGlyph placement is redone only when
+// font size in canvas units (rasterised at the size it has on screen). Glyph placement is redone only when
 // the text, its look or the rectangle's size change.
 class Text : public Graphic {
 public:
@@ -27,7 +27,7 @@ public:
         LowerRight
     };
 
-    explicit Text(std::string name = {}, std::shared_ptr<UiFont> font = UiFont::Default());
+    explicit Text(std::string name = {}, std::shared_ptr<Font> font = Font::Default());
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
@@ -40,7 +40,7 @@ public:
     // Breaks lines at spaces to stay inside the rectangle's width.
     bool WordWrap() const { return _wrap; }
     void SetWordWrap(bool wrap);
-    UiFont& GetFont() const { return *_font; }
+    Font& GetFont() const { return *_font; }
 
     // The size the whole text needs on one line per newline.
     glm::vec2 PreferredSize();
@@ -57,7 +57,7 @@ public:
 
 protected:
     void OnLayout() override;
-    void Populate(UiDrawList& list) const override;
+    void Populate(Batch2D& list) const override;
 
 private:
     void Rebuild();
@@ -68,7 +68,7 @@ private:
         int line;
     };
 
-    std::shared_ptr<UiFont> _font;
+    std::shared_ptr<Font> _font;
     std::string _text;
     int _fontSize = 24;
     Alignment _alignment = Alignment::UpperLeft;

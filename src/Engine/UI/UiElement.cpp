@@ -135,7 +135,7 @@ void UiElement::SetLayoutResult(const glm::mat3& toScreen, const UiRect& rect) {
     _rect = rect;
 }
 
-void UiElement::Layout(const glm::mat3& parentToScreen, const UiRect& parentRect, const UiScreenRect& clip,
+void UiElement::Layout(const glm::mat3& parentToScreen, const UiRect& parentRect, const ScreenRect& clip,
                        float parentAlpha) {
     const glm::vec2 parentSize = parentRect.Size();
     const glm::vec2 cornerMin = parentRect.min + _anchorMin * parentSize;
@@ -150,12 +150,12 @@ void UiElement::Layout(const glm::mat3& parentToScreen, const UiRect& parentRect
     _effectiveAlpha = parentAlpha * _alpha;
     OnLayout();
 
-    UiScreenRect childClip = clip;
+    ScreenRect childClip = clip;
     if (_clipsChildren) {
         // Clipping uses the screen box of the rectangle (exact when not rotated).
         const glm::vec2 corners[4] = {LocalToScreen(_rect.min), LocalToScreen({_rect.max.x, _rect.min.y}),
                                       LocalToScreen(_rect.max), LocalToScreen({_rect.min.x, _rect.max.y})};
-        UiScreenRect box{corners[0], corners[0]};
+        ScreenRect box{corners[0], corners[0]};
         for (const glm::vec2& c : corners) {
             box.min = glm::min(box.min, c);
             box.max = glm::max(box.max, c);
@@ -173,7 +173,7 @@ void UiElement::TickTree(float unscaledDelta) {
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->TickTree(unscaledDelta);
 }
 
-void UiElement::PopulateTree(UiDrawList& list) const {
+void UiElement::PopulateTree(Batch2D& list) const {
     if (!_active) return;
     list.SetClip(_clip);
     Populate(list);

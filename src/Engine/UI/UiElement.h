@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Rendering/Batch2D.h"
 #include "Engine/UI/PointerHandlers.h"
-#include "Engine/UI/UiDrawList.h"
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -135,14 +135,14 @@ protected:
 
     // Called before layout every frame with unscaled time (animations, inertia).
     virtual void Tick(float /*unscaledDelta*/) {}
-    virtual void Populate(UiDrawList& /*list*/) const {}
+    virtual void Populate(Batch2D& /*list*/) const {}
     // After this element's rectangle is known, before its children's.
     virtual void OnLayout() {}
 
-    void Layout(const glm::mat3& parentToScreen, const UiRect& parentRect, const UiScreenRect& clip,
+    void Layout(const glm::mat3& parentToScreen, const UiRect& parentRect, const ScreenRect& clip,
                 float parentAlpha);
     void TickTree(float unscaledDelta);
-    void PopulateTree(UiDrawList& list) const;
+    void PopulateTree(Batch2D& list) const;
     // The topmost raycast target under the point in this subtree.
     UiElement* RaycastTree(glm::vec2 screen);
     void SetCanvasRecursive(Canvas* canvas);
@@ -178,7 +178,7 @@ private:
     glm::vec2 _anchorReference{0.0f};
     glm::mat3 _toScreen{1.0f};
     glm::mat3 _fromScreen{1.0f};
-    UiScreenRect _clip{glm::vec2(-1e30f), glm::vec2(1e30f)};
+    ScreenRect _clip = ScreenRect::Unbounded();
     float _effectiveAlpha = 1.0f;
 };
 

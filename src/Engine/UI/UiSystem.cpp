@@ -107,10 +107,16 @@ void UiSystem::Update(float unscaledDelta, const Input& input) {
     }
 }
 
-const UiDrawList& UiSystem::BuildDrawList() {
+void UiSystem::AppendDrawList(Batch2D& batch) {
     Layout();
+    const ScreenRect clip = batch.Clip();
+    for (const Canvas* canvas : _canvases) canvas->AppendTo(batch);
+    batch.SetClip(clip);
+}
+
+const Batch2D& UiSystem::BuildDrawList() {
     _drawList.Clear();
-    for (const Canvas* canvas : _canvases) canvas->AppendTo(_drawList);
+    AppendDrawList(_drawList);
     return _drawList;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Subsystem.h"
+#include "Engine/Rendering/Batch2D.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Tweens.h"
-#include "Engine/UI/UiDrawList.h"
 
 #include <memory>
 #include <string>
@@ -18,9 +18,10 @@ class World;
 // Owns the canvases, the event system and the tweens. Once per frame, after
 // the input has begun its frame: Update runs tweens and widget animation on
 // unscaled time, lays the canvases out and hands the frame's pointer events to
-// the event system. When a frame is drawn, BuildDrawList lays out again (so
-// changes made by game code this frame show) and lists what to draw. Nothing
-// here needs a window, so tests tap and drag headless.
+// the event system. When a frame is drawn, AppendDrawList lays out again (so
+// changes made by game code this frame show) and adds what to draw to the
+// renderer's screen batch. Nothing here needs a window, so tests tap and drag
+// headless.
 //
 // Made for a world, it runs at the start of each frame (after the world's
 // input system, which must be made first) and components reach it through
@@ -53,7 +54,10 @@ public:
     // The same without pointer input (tests driving the event system directly).
     void Update(float unscaledDelta);
     void Layout();
-    const UiDrawList& BuildDrawList();
+    // Lays out and adds every canvas, lowest sort order first; the batch's clip is kept.
+    void AppendDrawList(Batch2D& batch);
+    // The same into a batch of its own, cleared first (headless checks of what is drawn).
+    const Batch2D& BuildDrawList();
 
     std::string_view SubsystemName() const override { return "UI"; }
     void OnBeginFrame() override;
@@ -64,7 +68,7 @@ private:
     std::vector<Canvas*> _canvases;  // by sort order, lowest first
     EventSystem _events;
     Tweens _tweens;
-    UiDrawList _drawList;
+    Batch2D _drawList;
     glm::vec2 _screenSize{1280.0f, 720.0f};
     float _time = 0.0f;
 };

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-std::shared_ptr<UiTexture> LoadUiTexture(const std::filesystem::path& path) {
-    auto texture = std::make_shared<UiTexture>();
+std::shared_ptr<Texture2D> LoadUiTexture(const std::filesystem::path& path) {
+    auto texture = std::make_shared<Texture2D>();
     try {
         texture->pixels = ReadPng(path.string(), texture->width, texture->height);
     } catch (const std::exception& error) {
         throw ArgumentException("Cannot read the image " + path.string() + ": " + error.what(), "path");
     }
-    texture->format = UiTexture::Format::Rgba8;
+    texture->format = Texture2D::Format::Rgba8;
     return texture;
 }
 

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// A picture the user interface draws, kept on the CPU so layout and tests need
-// no GL. The GL batcher uploads it and uploads again whenever Version changes.
-struct UiTexture {
+// A picture for screen drawing (sprites, font atlases), kept on the CPU so layout and tests
+// need no GL. The GL batcher uploads it and uploads again whenever `version` changes.
+struct Texture2D {
     enum class Format : std::int32_t { Rgba8 = 0, Alpha8 = 1 };  // Alpha8: white, coverage in alpha
 
     int width = 0;

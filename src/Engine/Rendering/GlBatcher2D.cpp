@@ -1,7 +1,8 @@
-#include "Engine/UI/UiGlBatcher.h"
+#include "Engine/Rendering/GlBatcher2D.h"
 
 #include "Engine/Rendering/DrawCounter.h"
 #include "Engine/Rendering/GlProgram.h"
+#include "Engine/Rendering/Shaders.h"
 
 #include <epoxy/gl.h>
 
@@ -12,31 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreenSize;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    // Lower-left origin pixels to clip space.
-    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
-    vUv = aUv;
-    vColor = aColor;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
-void Upload(const UiTexture& texture) {
-    if (texture.format == UiTexture::Format::Alpha8) {
+void Upload(const Texture2D& texture) {
+    if (texture.format == Texture2D::Format::Alpha8) {
         // White with the coverage as alpha, read straight from one channel.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -60,8 +38,8 @@ void SetSampling() {
 
 }  // namespace
 
-UiGlBatcher::UiGlBatcher()
-    : _program(std::make_unique<GlProgram>("interface", kVertexShader, kFragmentShader)) {
+GlBatcher2D::GlBatcher2D()
+    : _program(std::make_unique<GlProgram>("screen", shaders::kScreenVertex, shaders::kScreenFragment)) {
     _screenSizeUniform = _program->Uniform("uScreenSize");
     _program->Use();
     glUniform1i(_program->Uniform("uTexture"), 0);
@@ -73,14 +51,14 @@ UiGlBatcher::UiGlBatcher()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
     // Plain colour quads sample this.
@@ -91,7 +69,7 @@ UiGlBatcher::UiGlBatcher()
     SetSampling();
 }
 
-UiGlBatcher::~UiGlBatcher() {
+GlBatcher2D::~GlBatcher2D() {
     for (auto& [texture, uploaded] : _textures) glDeleteTextures(1, &uploaded.name);
     glDeleteTextures(1, &_white);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -99,14 +77,14 @@ UiGlBatcher::~UiGlBatcher() {
     glDeleteVertexArrays(1, &_vao);
 }
 
-void UiGlBatcher::Forget(const UiTexture& texture) {
+void GlBatcher2D::Forget(const Texture2D& texture) {
     auto it = _textures.find(&texture);
     if (it == _textures.end()) return;
     glDeleteTextures(1, &it->second.name);
     _textures.erase(it);
 }
 
-unsigned int UiGlBatcher::TextureFor(const UiTexture* texture) {
+unsigned int GlBatcher2D::TextureFor(const Texture2D* texture) {
     if (texture == nullptr) return _white;
     Uploaded& uploaded = _textures[texture];
     if (uploaded.name == 0) {
@@ -122,8 +100,8 @@ unsigned int UiGlBatcher::TextureFor(const UiTexture* texture) {
     return uploaded.name;
 }
 
-void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHeight) {
-    if (list.Commands().empty()) return;
+void GlBatcher2D::Draw(const Batch2D& batch, int viewportWidth, int viewportHeight) {
+    if (batch.Commands().empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -133,15 +111,15 @@ void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHe
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
 
-    const auto& vertices = list.Vertices();
-    const auto& indices = list.Indices();
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     if (vertices.size() > _vertexCapacity) {
         _vertexCapacity = vertices.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(UiVertex)), nullptr,
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(Vertex2D)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex2D)),
                     vertices.data());
     if (indices.size() > _indexCapacity) {
         _indexCapacity = indices.size() * 2;
@@ -152,9 +130,9 @@ void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHe
                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data());
 
     glEnable(GL_SCISSOR_TEST);
-    for (const UiDrawCommand& command : list.Commands()) {
+    for (const DrawCommand2D& command : batch.Commands()) {
         if (command.indexCount == 0) continue;
-        // Clip rectangles share GL's lower-left origin; unclipped ones are huge.
+        // Clip rectangles share GL's lower-left origin; unbounded ones are cut to the viewport.
         const float x0 = std::max(0.0f, std::floor(command.clip.min.x));
         const float y0 = std::max(0.0f, std::floor(command.clip.min.y));
         const float x1 = std::min(static_cast<float>(viewportWidth), std::ceil(command.clip.max.x));
@@ -166,6 +144,7 @@ void UiGlBatcher::Draw(const UiDrawList& list, int viewportWidth, int viewportHe
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+        DrawCounter::Count();
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -2,7 +2,6 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Engine/UI/UiGlBatcher.h"
 #include "Engine/UI/UiSystem.h"
 #include "render/XvfbDisplay.h"
 
@@ -19,17 +18,15 @@ struct Rgb {
 };
 
 // Draws an interface over an empty scene through the renderer's overlay hook.
-class UiGlBatcherWindowed : public ::testing::Test {
+class UiWindowed : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!_display.Available())
             GTEST_SKIP() << "no X server for the windowed test: " << _display.Problem();
         _window = std::make_unique<Window>(WindowOptions{});
         _renderer = std::make_unique<Renderer>(*_window);
-        _batcher = std::make_unique<UiGlBatcher>();
         _ui.SetScreenSize({float(_window->Width()), float(_window->Height())});
-        _renderer->AddOverlayHook(
-            [this](Batch2D&) { _batcher->Draw(_ui.BuildDrawList(), _window->Width(), _window->Height()); });
+        _renderer->AddOverlayHook([this](Batch2D& screen) { _ui.AppendDrawList(screen); });
         _canvas = &_ui.CreateCanvas("hud");
         _canvas->SetScaleMode(Canvas::ScaleMode::ConstantPixelSize);
     }
@@ -64,7 +61,6 @@ protected:
     test::XvfbDisplay _display;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
-    std::unique_ptr<UiGlBatcher> _batcher;
     UiSystem _ui;
     Canvas* _canvas = nullptr;
     std::vector<std::uint8_t> _pixels;
@@ -72,7 +68,7 @@ protected:
     int _height = 0;
 };
 
-TEST_F(UiGlBatcherWindowed, DrawsImagesFillsClipsSpritesAndText) {
+TEST_F(UiWindowed, DrawsImagesFillsClipsSpritesAndText) {
     Box(*_canvas, {100, 100}, {200, 100}, {1, 0, 0, 1});
     auto& bar = Box(*_canvas, {100, 300}, {200, 40}, {0, 1, 0, 1});
     bar.SetFillMethod(Image::FillMethod::Horizontal);
@@ -82,7 +78,7 @@ TEST_F(UiGlBatcherWindowed, DrawsImagesFillsClipsSpritesAndText) {
     Box(window, {50, 50}, {200, 200}, {1, 1, 0, 1});  // sticks out to the upper right
 
     // A two-pixel sprite, left half white, right half blue.
-    auto texture = std::make_shared<UiTexture>();
+    auto texture = std::make_shared<Texture2D>();
     texture->width = 2;
     texture->height = 1;
     texture->pixels = {255, 255, 255, 255, 0, 0, 255, 255};
