@@ -3,6 +3,9 @@
 #include "Plugins/App/Characters/Movement/CharacterJump.h"
 #include "Plugins/App/Characters/Movement/CharacterMovement.h"
 #include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarEnter.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/Weapon.h"
@@ -55,10 +58,15 @@ void InputHandler::Awake() {
     _movement = &player->Get<CharacterMovement>();
     _characterJump = &player->Get<CharacterJump>();
     _arsenal = &player->Get<CharacterArsenal>();
+    _characterInVehicle = &player->Get<CharacterInVehicle>();
+    _carEnter = &player->Get<CarEnter>();
     _camera = engine::Camera::Main();
 }
 
 void InputHandler::Update() {
+    const float deltaTime = GetWorld().GetTime().DeltaTime();
+    if (_breakButtonHoldTime > 0.0f) _breakButtonHoldTime -= deltaTime;
+
     const engine::Input& input = engine::InputSystem::Of(GetWorld())->GetInput();
     // A keyboard axis at rest leaves what an on-screen control wrote this frame.
     const float horizontal = input.GetAxisRaw("Horizontal");
@@ -66,6 +74,29 @@ void InputHandler::Update() {
     const float vertical = input.GetAxisRaw("Vertical");
     if (std::abs(vertical) > kAxisEpsilon) SetVerticalAxis(vertical);
 
+    Car* car = nullptr;
+    if (_characterInVehicle->TryGetCar(car, CarSitType::Any))
+        Drive(*car, input);
+    else
+        Walk(input);
+
+    _horizontalAxis = 0.0f;
+    _verticalAxis = 0.0f;
+    Brake = false;
+}
+
+void InputHandler::Drive(Car& car, const engine::Input& input) {
+    CarSit* sit = nullptr;
+    if (_characterInVehicle->CanDrive(sit)) {
+        car.Brake = Brake || input.GetButton("Jump");
+        car.Throttle = _verticalAxis;
+        car.Steer = std::clamp(_horizontalAxis - LeftSteer + RightSteer, -1.0f, 1.0f);
+    }
+    if (input.GetKeyDown(engine::KeyCode::E)) TryExitCar();
+}
+
+void InputHandler::Walk(const engine::Input& input) {
+    if (input.GetKeyDown(engine::KeyCode::E)) TryEnterCar();
     float x = _horizontalAxis;
     float y = _verticalAxis;
     const float length = std::sqrt(x * x + y * y);
@@ -76,9 +107,30 @@ void InputHandler::Update() {
     _movement->WorldSpaceDirection = y * _cameraNode->Forward() + x * _cameraNode->Right();
     if (input.GetButton("Jump")) _characterJump->TryPerform();
     _movement->Sprint = Sprint || input.GetKey(engine::KeyCode::LeftShift);
+}
 
-    _horizontalAxis = 0.0f;
-    _verticalAxis = 0.0f;
+void InputHandler::TryEnterCar() {
+    _carEnter->TryEnterNearest();
+}
+
+void InputHandler::TryExitCar() {
+    _characterInVehicle->Exit(false, false);
+}
+
+void InputHandler::BrakeOrReverse() {
+    Car* car = nullptr;
+    if (!_characterInVehicle->TryGetCar(car, CarSitType::Any)) return;
+    const float deltaTime = GetWorld().GetTime().DeltaTime();
+    // Twice the delta against the step's decrease: one delta up per held frame.
+    _breakButtonHoldTime =
+        std::min(_breakButtonHoldTime + 2.0f * deltaTime, _settings.maxTimeToReverseWhileBrake);
+    // Speed times the forward share of the heading: negative while rolling back.
+    const float forwardSpeed = glm::dot(car->Velocity(), car->GetTransform().Forward());
+    if (_breakButtonHoldTime < _settings.minTimeToReverseWhileBrake ||
+        forwardSpeed > _settings.maxZVelocityForReverseWhileBrake)
+        Brake = true;
+    else
+        _verticalAxis = -1.0f;
 }
 
 void InputHandler::TryJump() {

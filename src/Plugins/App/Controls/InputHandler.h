@@ -5,12 +5,16 @@
 
 namespace engine {
 class Camera;
+class Input;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
+class Car;
+class CarEnter;
 class CharacterArsenal;
+class CharacterInVehicle;
 class CharacterJump;
 class CharacterMovement;
 
@@ -26,6 +30,11 @@ public:
         float maxZAngle = 180.0f;
         // Directions closer to straight forward than this walk straight forward.
         float minForwardSnapDot = 0.95f;
+        // Holding brake reverses once held this long (s) with the car at or below this forward
+        // speed (m/s); the hold timer stops growing at the cap.
+        float maxZVelocityForReverseWhileBrake = 1.0f;
+        float minTimeToReverseWhileBrake = 0.5f;
+        float maxTimeToReverseWhileBrake = 1.5f;
     };
 
     explicit InputHandler(engine::Transform* cameraNode) : InputHandler(cameraNode, Settings{}) {}
@@ -33,6 +42,10 @@ public:
 
     // Written by on-screen controls every frame, before this handler's step.
     bool Sprint = false;
+    bool Brake = false;
+    // Extra steering of on-screen buttons, 0 .. 1 each; they keep their value until rewritten.
+    float LeftSteer = 0.0f;
+    float RightSteer = 0.0f;
     float HorizontalAxis() const { return _horizontalAxis; }
     void SetHorizontalAxis(float value);
     float VerticalAxis() const { return _verticalAxis; }
@@ -43,6 +56,11 @@ public:
     void UseEquippedWeaponIfCan();
     // Wraps round the weapon list either way.
     void ShiftEquippedWeapon(int offset);
+    void TryEnterCar();
+    // A normal exit that respects exit blocks.
+    void TryExitCar();
+    // Every frame the brake is held: brakes, then reverses once held long enough at a crawl.
+    void BrakeOrReverse();
     // Screen pixels, turned into viewport units.
     void RotateCamera(float sideAxis, float verticalAxis);
     // Degrees added to the node's pitch (side) and yaw (vertical).
@@ -56,6 +74,11 @@ protected:
     void Update() override;
 
 private:
+    // Seated: the driver's throttle, steering and brake when fully inside; E gets out.
+    void Drive(Car& car, const engine::Input& input);
+    // On foot: E gets into the nearest car; walk, jump, sprint.
+    void Walk(const engine::Input& input);
+
     engine::Transform* _cameraNode;
     Settings _settings;
     float _horizontalAxis = 0.0f;
@@ -64,6 +87,9 @@ private:
     CharacterMovement* _movement = nullptr;
     CharacterJump* _characterJump = nullptr;
     CharacterArsenal* _arsenal = nullptr;
+    CharacterInVehicle* _characterInVehicle = nullptr;
+    CarEnter* _carEnter = nullptr;
+    float _breakButtonHoldTime = 0.0f;
     RotatedCameraEvent _rotatedCamera;
 };
 

@@ -19,6 +19,7 @@
 #include "Plugins/App/Loader/GameHud.h"
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Shared/GameLayers.h"
+#include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Vehicles/Visuals/CarBody.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/GunConfig.h"
@@ -86,7 +87,7 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
                                   .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
     world.Templates().Register(GameScene::kPlayerTemplate,
-                               [loadout, look](engine::World& w) -> engine::GameObject& {
+                               [loadout, look, &bus = content.bus](engine::World& w) -> engine::GameObject& {
                                    engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
                                    person.SetName(GameScene::kPlayerTemplate);
                                    person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
@@ -94,6 +95,7 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
                                    // Armed before the body exists, so the weapons ride at the right side
                                    // rather than in a hand no animation raises yet.
                                    WeaponLoadout::Arm(person, loadout);
+                                   CarUserKit::Add(person, CarUserSettings{}, bus);
                                    AddBody(w, person, HumanoidRole::Player, look);
                                    return person;
                                });
