@@ -2,6 +2,12 @@
 
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Loader/GameHud.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarEnter.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
+#include "Plugins/App/Vehicles/Templates/CarTemplate.h"
+#include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 
 #include "Engine/Math/Rotation.h"
 
@@ -85,6 +91,87 @@ TEST_F(TouchControlsFixture, TheShootingJoystickTurnsTheCameraOnlyAfterAShortHol
     Frames(1);
     // 90 degrees a second at full deflection for the rest of the second.
     EXPECT_NEAR(engine::EulerAngles(node.Rotation()).y - yaw, 90.0f * 55.0f / 60.0f, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr glm::vec2 kEnterOrExitCar{920.0f, 340.0f};
+constexpr glm::vec2 kBrake{940.0f, 90.0f};
+constexpr glm::vec2 kSteerLeft{90.0f, 380.0f};
+
+// A sedan at the player's right, facing the same way, its driver's door towards the player.
+class CarTouchControlsFixture : public TouchControlsFixture {
+protected:
+    CarTouchControlsFixture() {
+        const game::CarSettings sedan = game::LoadCarSettings(content.contentDir / "vehicles" / "sedan.json");
+        game::CarTemplate::Register(world, sedan, content.bus);
+        engine::GameObject& object = world.Instantiate(sedan.name);
+        object.GetTransform().SetPositionAndRotation(start + right * 2.2f + glm::vec3(0, 0.1f, 0),
+                                                     scene.player->GetTransform().Rotation());
+        car = object.GetComponent<game::Car>();
+        passenger = &game::CharacterInVehicle::OfCharacterAbove(*scene.player->GetTransform()
+                                                                     .Find(game::CarUserKit::kDetectorName)
+                                                                     ->GetGameObject()
+                                                                     .GetComponent<game::CarEnter>());
+        Frames(30);
+    }
+
+    game::Car* car = nullptr;
+    game::CharacterInVehicle* passenger = nullptr;
+};
+
+TEST_F(CarTouchControlsFixture, CarButtonsShowOnlyInTheCarAndGetInDriveBrakeAndGetOut) {
+    EXPECT_EQ(UnderFinger(kSteerLeft), game::GameHud::kCameraDragArea);
+    ASSERT_EQ(UnderFinger(kEnterOrExitCar), game::GameHud::kEnterCarButton);
+    Tap(kEnterOrExitCar);
+    ASSERT_EQ(passenger->State(), game::PassengerState::Entering);
+    // Without the seat animations nothing ends the entering; with them this is a no-op.
+    Frames(60);
+    passenger->OnFinishedEntering();
+    ASSERT_EQ(passenger->State(), game::PassengerState::Inside);
+
+    EXPECT_EQ(UnderFinger(kJump), game::GameHud::kBrakeButton);
+    EXPECT_EQ(UnderFinger(kEnterOrExitCar), game::GameHud::kExitCarButton);
+    EXPECT_EQ(UnderFinger(kSteerLeft), game::GameHud::kSteerLeftButton);
+    EXPECT_EQ(UnderFinger(kSwitchWeapon), game::GameHud::kCameraDragArea);
+
+    // Throttle on the movement joystick, steering on the left button.
+    Touch(InputEventType::TouchDown, 1, kMovePad);
+    Touch(InputEventType::TouchDown, 3, kSteerLeft);
+    Frames(1);
+    Touch(InputEventType::TouchMove, 1, kMovePad + glm::vec2(0.0f, 200.0f));
+    Frames(1);
+    EXPECT_FLOAT_EQ(car->Throttle, 1.0f);
+    EXPECT_FLOAT_EQ(car->Steer, -1.0f);
+    EXPECT_FALSE(car->Brake);
+    Frames(60);
+    EXPECT_GT(car->Speed(), 1.5f);
+    Touch(InputEventType::TouchUp, 1, kMovePad + glm::vec2(0.0f, 200.0f));
+    Touch(InputEventType::TouchUp, 3, kSteerLeft);
+    Frames(1);
+    EXPECT_FLOAT_EQ(car->Throttle, 0.0f);
+    EXPECT_FLOAT_EQ(car->Steer, 0.0f);
+
+    // The brake held: it brakes while the car rolls on, then backs it up.
+    Touch(InputEventType::TouchDown, 4, kBrake);
+    Frames(1);
+    EXPECT_TRUE(car->Brake);
+    bool reversed = false;
+    for (int i = 0; i < 300 && !reversed; ++i) {
+        Frames(1);
+        reversed = car->Throttle < 0.0f;
+    }
+    EXPECT_TRUE(reversed);
+    EXPECT_FALSE(car->Brake);
+    Touch(InputEventType::TouchUp, 4, kBrake);
+    Frames(1);
+    EXPECT_FLOAT_EQ(car->Throttle, 0.0f);
+
+    Tap(kEnterOrExitCar);
+    // Walking out of a crawling car, jumping out of a faster one.
+    EXPECT_NE(passenger->State(), game::PassengerState::Inside);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "Plugins/App/Loader/GameHud.h"
 
+#include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Controls/CameraControls.h"
 #include "Plugins/App/Controls/HoldButton.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/Joystick.h"
 #include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
 #include "Plugins/App/Controls/ShootingJoystick.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
@@ -14,6 +17,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UiSystem.h"
+
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -38,6 +44,74 @@ protected:
 private:
     engine::UiElement::Ref _canvas;
 };
+
+// A set of buttons shown together; its hold buttons let go of their fingers while hidden.
+struct ButtonGroup {
+    engine::UiElement* root = nullptr;
+    std::vector<HoldButton*> holds;
+};
+
+// The on-foot buttons while the player walks, the car's while it sits in a car.
+class SeatButtonGroups : public engine::Behaviour {
+public:
+    SeatButtonGroups(ButtonGroup onFoot, ButtonGroup inCar)
+        : _onFoot(std::move(onFoot)), _inCar(std::move(inCar)) {}
+
+protected:
+    void Awake() override {
+        Player* player = nullptr;
+        ValidationExtensions::RequireAnywhere(this, player);
+        _passenger = &player->Get<CharacterInVehicle>();
+        Show(false);
+    }
+    void Update() override {
+        CarSit* sit = nullptr;
+        const bool seated = _passenger->TryGetSit(sit);
+        if (seated != _seated) Show(seated);
+    }
+
+private:
+    void Show(bool seated) {
+        _seated = seated;
+        SetShown(_onFoot, !seated);
+        SetShown(_inCar, seated);
+    }
+    static void SetShown(const ButtonGroup& group, bool shown) {
+        group.root->SetActive(shown);
+        for (HoldButton* hold : group.holds) hold->SetEnabled(shown);
+    }
+
+    ButtonGroup _onFoot;
+    ButtonGroup _inCar;
+    CharacterInVehicle* _passenger = nullptr;
+    bool _seated = false;
+};
+
+// Full steering one way while its button is held, none once let go.
+class SteerButtons : public engine::Behaviour {
+public:
+    SteerButtons(HoldButton& left, HoldButton& right) : _left(left), _right(right) {}
+
+protected:
+    void Awake() override { ValidationExtensions::RequireAnywhere(this, _inputHandler); }
+    void Update() override {
+        _inputHandler->LeftSteer = _left.IsHeld() ? 1.0f : 0.0f;
+        _inputHandler->RightSteer = _right.IsHeld() ? 1.0f : 0.0f;
+    }
+
+private:
+    HoldButton& _left;
+    HoldButton& _right;
+    InputHandler* _inputHandler = nullptr;
+};
+
+// A layer over the whole canvas for one group of buttons.
+engine::UiElement& GroupLayer(engine::Canvas& canvas, const char* name) {
+    engine::UiElement& layer = canvas.AddChild<engine::UiElement>(name);
+    layer.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layer.SetSizeDelta({0.0f, 0.0f});
+    return layer;
+}
 
 template <typename T>
 T& Place(engine::UiElement& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
@@ -97,13 +171,33 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     controls.AddComponent<ShootingJoystick>(shoot.area, shoot.hinge, shoot.stick, aim);
     controls.AddComponent<OnJoystickHeld_UseEquippedWeapon>();
 
-    auto& jump = Place<engine::Image>(canvas, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
+    engine::UiElement& onFoot = GroupLayer(canvas, "On Foot");
+    auto& jump = Place<engine::Image>(onFoot, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
                                       kButtonColor);
     hud._jump = &controls.AddComponent<HoldButton>(&jump);
-    hud._reload = &Place<engine::Button>(canvas, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
+    hud._reload = &Place<engine::Button>(onFoot, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
                                          {80.0f, 80.0f}, kButtonColor);
-    hud._switchWeapon = &Place<engine::Button>(canvas, kSwitchWeaponButton, {1.0f, 0.0f}, {-100.0f, 340.0f},
+    hud._switchWeapon = &Place<engine::Button>(onFoot, kSwitchWeaponButton, {1.0f, 0.0f}, {-100.0f, 340.0f},
                                                {80.0f, 80.0f}, kButtonColor);
+    hud._enterCar = &Place<engine::Button>(onFoot, kEnterCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
+                                           {80.0f, 80.0f}, kButtonColor);
+
+    // The brake where the thumb finds the jump on foot, the steering above the movement pad.
+    engine::UiElement& inCar = GroupLayer(canvas, "In Car");
+    auto& brake = Place<engine::Image>(inCar, kBrakeButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
+                                       kButtonColor);
+    hud._brake = &controls.AddComponent<HoldButton>(&brake);
+    hud._exitCar = &Place<engine::Button>(inCar, kExitCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
+                                          {80.0f, 80.0f}, kButtonColor);
+    auto& steerLeft = Place<engine::Image>(inCar, kSteerLeftButton, {0.0f, 0.0f}, {90.0f, 380.0f},
+                                           {110.0f, 90.0f}, kButtonColor);
+    auto& steerRight = Place<engine::Image>(inCar, kSteerRightButton, {0.0f, 0.0f}, {240.0f, 380.0f},
+                                            {110.0f, 90.0f}, kButtonColor);
+    auto& left = controls.AddComponent<HoldButton>(&steerLeft);
+    auto& right = controls.AddComponent<HoldButton>(&steerRight);
+    controls.AddComponent<SteerButtons>(left, right);
+    controls.AddComponent<SeatButtonGroups>(ButtonGroup{&onFoot, {hud._jump}},
+                                            ButtonGroup{&inCar, {hud._brake, &left, &right}});
     return hud;
 }
 
@@ -112,6 +206,9 @@ void GameHud::Bind(InputHandler& handler) const {
     if (_reload) _reload->Clicked().Subscribe([&handler] { handler.TryReload(); }, &handler);
     if (_switchWeapon)
         _switchWeapon->Clicked().Subscribe([&handler] { handler.ShiftEquippedWeapon(1); }, &handler);
+    if (_enterCar) _enterCar->Clicked().Subscribe([&handler] { handler.TryEnterCar(); }, &handler);
+    if (_exitCar) _exitCar->Clicked().Subscribe([&handler] { handler.TryExitCar(); }, &handler);
+    if (_brake) _brake->OnHold().Subscribe([&handler] { handler.BrakeOrReverse(); }, &handler);
 }
 
 }  // namespace game

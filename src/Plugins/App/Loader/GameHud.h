@@ -13,10 +13,11 @@ class InputHandler;
 
 // The touch controls on their own canvas: a screen-wide drag area that turns the camera, and
 // over it the floating movement joystick in the lower left, the aiming joystick that fires in the
-// lower right, and buttons above it to jump, reload and switch weapons. Their components go on
-// `controls` before the input handler so that they write before it reads; Bind hands the buttons
-// to the handler once it exists. Without an interface in the world there is nothing to touch and
-// nothing is added.
+// lower right, and buttons above it to jump, reload, switch weapons and get into a car; in a car
+// the on-foot buttons give way to brake (reversing when held at a crawl), steering and getting
+// out. Their components go on `controls` before the input handler so that they write before it
+// reads; Bind hands the buttons to the handler once it exists. Without an interface in the world
+// there is nothing to touch and nothing is added.
 class GameHud {
 public:
     static constexpr const char* kCanvasName = "HUD";
@@ -26,6 +27,11 @@ public:
     static constexpr const char* kMoveJoystick = "Move Joystick";
     static constexpr const char* kShootJoystick = "Shoot Joystick";
     static constexpr const char* kCameraDragArea = "Camera Drag Area";
+    static constexpr const char* kEnterCarButton = "Enter Car";
+    static constexpr const char* kExitCarButton = "Exit Car";
+    static constexpr const char* kBrakeButton = "Brake";
+    static constexpr const char* kSteerLeftButton = "Steer Left";
+    static constexpr const char* kSteerRightButton = "Steer Right";
 
     static GameHud AddControls(engine::World& world, engine::GameObject& controls);
     void Bind(InputHandler& handler) const;
@@ -34,6 +40,9 @@ private:
     HoldButton* _jump = nullptr;
     engine::Button* _reload = nullptr;
     engine::Button* _switchWeapon = nullptr;
+    engine::Button* _enterCar = nullptr;
+    engine::Button* _exitCar = nullptr;
+    HoldButton* _brake = nullptr;
 };
 
 }  // namespace game
