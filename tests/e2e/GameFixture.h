@@ -2,6 +2,12 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarEnter.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
+#include "Plugins/App/Vehicles/Templates/CarTemplate.h"
+#include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 
 #include "Engine/Animation/AnimationSubsystem.h"
@@ -72,6 +78,22 @@ protected:
         Frames(1);
         Push(engine::InputEventType::MouseUp, static_cast<int>(engine::MouseButton::Right), to);
         Frames(1);
+    }
+
+    // A sedan at the player's right, facing the same way, its driver's door towards the player.
+    game::Car& ParkSedanBesidePlayer() {
+        const game::CarSettings sedan = game::LoadCarSettings(content.contentDir / "vehicles" / "sedan.json");
+        game::CarTemplate::Register(world, sedan, content.bus);
+        engine::GameObject& object = world.Instantiate(sedan.name);
+        object.GetTransform().SetPositionAndRotation(start + right * 2.2f + glm::vec3(0, 0.1f, 0),
+                                                     scene.player->GetTransform().Rotation());
+        Frames(30);
+        return *object.GetComponent<game::Car>();
+    }
+    game::CharacterInVehicle& PlayerPassenger() const {
+        const engine::Transform* detector =
+            scene.player->GetTransform().Find(game::CarUserKit::kDetectorName);
+        return *detector->GetGameObject().GetComponent<game::CharacterInVehicle>();
     }
 
     glm::vec3 PlayerPosition() const { return scene.player->GetTransform().Position(); }

@@ -2,12 +2,6 @@
 
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Loader/GameHud.h"
-#include "Plugins/App/Vehicles/Car.h"
-#include "Plugins/App/Vehicles/CarEnter.h"
-#include "Plugins/App/Vehicles/CharacterInVehicle.h"
-#include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
-#include "Plugins/App/Vehicles/Templates/CarTemplate.h"
-#include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 
 #include "Engine/Math/Rotation.h"
 
@@ -101,25 +95,12 @@ constexpr glm::vec2 kEnterOrExitCar{920.0f, 340.0f};
 constexpr glm::vec2 kBrake{940.0f, 90.0f};
 constexpr glm::vec2 kSteerLeft{90.0f, 380.0f};
 
-// A sedan at the player's right, facing the same way, its driver's door towards the player.
 class CarTouchControlsFixture : public TouchControlsFixture {
 protected:
-    CarTouchControlsFixture() {
-        const game::CarSettings sedan = game::LoadCarSettings(content.contentDir / "vehicles" / "sedan.json");
-        game::CarTemplate::Register(world, sedan, content.bus);
-        engine::GameObject& object = world.Instantiate(sedan.name);
-        object.GetTransform().SetPositionAndRotation(start + right * 2.2f + glm::vec3(0, 0.1f, 0),
-                                                     scene.player->GetTransform().Rotation());
-        car = object.GetComponent<game::Car>();
-        passenger = &game::CharacterInVehicle::OfCharacterAbove(*scene.player->GetTransform()
-                                                                     .Find(game::CarUserKit::kDetectorName)
-                                                                     ->GetGameObject()
-                                                                     .GetComponent<game::CarEnter>());
-        Frames(30);
-    }
+    CarTouchControlsFixture() : car(&ParkSedanBesidePlayer()), passenger(&PlayerPassenger()) {}
 
-    game::Car* car = nullptr;
-    game::CharacterInVehicle* passenger = nullptr;
+    game::Car* car;
+    game::CharacterInVehicle* passenger;
 };
 
 TEST_F(CarTouchControlsFixture, CarButtonsShowOnlyInTheCarAndGetInDriveBrakeAndGetOut) {

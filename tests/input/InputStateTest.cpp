@@ -73,6 +73,22 @@ TEST(InputAxes, StickAppliesDeadZoneAndKeysWin) {
     EXPECT_EQ(input.GetAxis("Vertical"), -1.0f);
 }
 
+TEST(InputGamepad, ButtonDownLastsOneFrameAndAnyAxisCanHaveTheDeadZone) {
+    Input input;
+    input.Push(Pad(GamepadButton::X, true));
+    input.Push(Stick(GamepadAxis::RightX, -0.15f));
+    input.Push(Stick(GamepadAxis::RightY, 0.6f));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetGamepadButtonDown(GamepadButton::X));
+    EXPECT_FALSE(input.GetGamepadButtonDown(GamepadButton::B));
+    EXPECT_EQ(input.GetGamepadAxisDeadZoned(GamepadAxis::RightX), 0.0f);
+    EXPECT_FLOAT_EQ(input.GetGamepadAxisDeadZoned(GamepadAxis::RightY), 0.5f);
+    EXPECT_FLOAT_EQ(input.GetGamepadAxis(GamepadAxis::RightY), 0.6f);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetGamepadButtonDown(GamepadButton::X));
+    EXPECT_TRUE(input.GetGamepadButton(GamepadButton::X));
+}
+
 TEST(InputKeys, DownAndUpLastOneFrameAndBothShowForATapInsideOneFrame) {
     Input input;
     input.Push(Key(KeyCode::E, true));

@@ -280,9 +280,15 @@ bool Input::GetMouseButtonUp(MouseButton button) const {
 bool Input::GetGamepadButton(GamepadButton button) const {
     return Index(button) < kPadButtonCount && _padHeld[Index(button)];
 }
+bool Input::GetGamepadButtonDown(GamepadButton button) const {
+    return Index(button) < kPadButtonCount && _padDown[Index(button)];
+}
 float Input::GetGamepadAxis(GamepadAxis axis) const {
     const auto i = static_cast<std::size_t>(axis);
     return i < _padAxes.size() ? _padAxes[i] : 0.0f;
+}
+float Input::GetGamepadAxisDeadZoned(GamepadAxis axis) const {
+    return ApplyDeadZone(GetGamepadAxis(axis));
 }
 
 }  // namespace engine

@@ -60,7 +60,10 @@ public:
     glm::vec2 MouseScrollDelta() const { return _scrollDelta; }
 
     bool GetGamepadButton(GamepadButton button) const;
+    bool GetGamepadButtonDown(GamepadButton button) const;
     float GetGamepadAxis(GamepadAxis axis) const;
+    // The same past the dead zone, rescaled to reach 1 at full travel.
+    float GetGamepadAxisDeadZoned(GamepadAxis axis) const;
 
     // Pressed pointers (mouse left button and fingers), plus those released
     // this frame with phase Ended or Canceled.

@@ -11,6 +11,7 @@
 #include "Plugins/App/City/Visuals/CityScene.h"
 #include "Plugins/App/Controls/BlendTowardsCar.h"
 #include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
+#include "Plugins/App/Controls/GamepadControls.h"
 #include "Plugins/App/Controls/InCarAutoCamera.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
@@ -124,6 +125,7 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     engine::GameObject& controls = world.CreateGameObject("Controls");
     controls.SetActive(false);
     controls.AddComponent<KeyboardMouseControls>();
+    controls.AddComponent<GamepadControls>();
     const GameHud hud = GameHud::AddControls(world, controls);
     std::vector<const WeaponConfig*> debugKinds;
     std::vector<int> debugReserves;
