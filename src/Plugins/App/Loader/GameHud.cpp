@@ -1,13 +1,12 @@
 #include "Plugins/App/Loader/GameHud.h"
 
-#include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Controls/CameraControls.h"
 #include "Plugins/App/Controls/HoldButton.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/Joystick.h"
 #include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
+#include "Plugins/App/Controls/PlayerSeat.h"
 #include "Plugins/App/Controls/ShootingJoystick.h"
-#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Behaviour.h"
@@ -59,14 +58,11 @@ public:
 
 protected:
     void Awake() override {
-        Player* player = nullptr;
-        ValidationExtensions::RequireAnywhere(this, player);
-        _passenger = &player->Get<CharacterInVehicle>();
+        _seat = PlayerSeat::Find(*this);
         Show(false);
     }
     void Update() override {
-        CarSit* sit = nullptr;
-        const bool seated = _passenger->TryGetSit(sit);
+        const bool seated = _seat.OccupiedCar() != nullptr;
         if (seated != _seated) Show(seated);
     }
 
@@ -83,7 +79,7 @@ private:
 
     ButtonGroup _onFoot;
     ButtonGroup _inCar;
-    CharacterInVehicle* _passenger = nullptr;
+    PlayerSeat _seat;
     bool _seated = false;
 };
 
