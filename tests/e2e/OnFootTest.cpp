@@ -94,10 +94,14 @@ TEST_F(GameFixture, ShootingTheTouristDownCountsAKill) {
 }
 
 TEST_F(GameFixture, WeaponSwitchingWrapsRoundBothWays) {
-    // Only fists and pistol owned: forward goes round the two.
+    // Only fists and pistol owned: forward and back go round the two.
     HoldKey(KeyCode::Tab, 1);
     EXPECT_EQ(Equipped(), WeaponLoadout::kPistolIndex);
     HoldKey(KeyCode::Tab, 1);
+    EXPECT_EQ(Equipped(), WeaponLoadout::kFistsIndex);
+    HoldKey(KeyCode::Q, 1);
+    EXPECT_EQ(Equipped(), WeaponLoadout::kPistolIndex);
+    HoldKey(KeyCode::Q, 1);
     EXPECT_EQ(Equipped(), WeaponLoadout::kFistsIndex);
 
     // The debug key hands out the other guns; the last one handed out is the shotgun.

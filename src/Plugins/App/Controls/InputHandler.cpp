@@ -151,8 +151,17 @@ void InputHandler::UseEquippedWeaponIfCan() {
 void InputHandler::ShiftEquippedWeapon(int offset) {
     Weapon* weapon = nullptr;
     if (!_arsenal->TryGetEquippedWeapon(weapon)) return;
-    _arsenal->SetEquippedWeaponIndex(
-        WrapIndex(_arsenal->EquippedWeaponIndex(), offset, _arsenal->WeaponsCount()));
+    const int count = _arsenal->WeaponsCount();
+    const int current = _arsenal->EquippedWeaponIndex();
+    int index = WrapIndex(current, offset, count);
+    // The arsenal skips weapons not owned by searching forward, which would turn "previous" from
+    // the first weapon back into the first one; going back skips them backwards.
+    if (offset < 0) {
+        while (index != current &&
+               !_arsenal->OwnsWeapon(_arsenal->Weapons()[static_cast<std::size_t>(index)]->Config()))
+            index = WrapIndex(index, -1, count);
+    }
+    _arsenal->SetEquippedWeaponIndex(index);
 }
 
 void InputHandler::RotateCamera(float sideAxis, float verticalAxis) {
