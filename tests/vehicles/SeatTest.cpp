@@ -7,6 +7,7 @@
 #include "Plugins/App/Vehicles/Door.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Rigidbody.h"
 
 #include <glm/geometric.hpp>
@@ -133,6 +134,39 @@ TEST_F(SeatTest, AnExitFromACarSlowerThanTheJumpSpeedWalksOutFasterItJumps) {
     EXPECT_FLOAT_EQ(Seat(0).GetDoor().GetOpen(), 1.0f);
     EXPECT_TRUE(jumper.GetComponent<game::CarJumpAway>()->IsActive());
     EXPECT_FALSE(jumper.GetComponent<engine::Rigidbody>()->IsKinematic());
+}
+
+TEST_F(SeatTest, AWalkOutLeavesThePersonOnTheStreetBesideItsDoorFacingAway) {
+    // Turned, so the doors do not open along a world axis.
+    car->GetTransform().SetRotation(engine::Euler(0, 60, 0));
+    Run(1.0f);
+    const auto beside = [this](int seat) {
+        glm::vec3 away = Seat(seat).GetExitPoint() - Seat(seat).GetTransform().Position();
+        return glm::normalize(glm::vec3(away.x, 0, away.z));
+    };
+    // The driver first, or the passenger would move over to the wheel.
+    engine::GameObject* people[] = {&Seated(Seat(0).GetExitPoint() * glm::vec3(1, 0, 1) + beside(0) * 0.3f),
+                                    &Seated(Seat(1).GetExitPoint() * glm::vec3(1, 0, 1) + beside(1) * 0.3f)};
+    for (const int seat : {1, 0}) {
+        SCOPED_TRACE(seat);
+        engine::GameObject& person = *people[seat];
+        ASSERT_TRUE(Seat(seat).IsBusy());
+        const glm::vec3 door = Seat(seat).GetExitPoint();
+        Passenger(person).Exit(false, false);
+        Run(0.5f);  // the exit clip
+        Passenger(person).OnFinishedExiting();
+        ASSERT_EQ(Passenger(person).State(), PassengerState::Outside);
+
+        const engine::Transform& t = person.GetTransform();
+        EXPECT_EQ(t.Parent(), nullptr);
+        EXPECT_NEAR(t.Position().x, door.x, 1e-3f);
+        EXPECT_NEAR(t.Position().z, door.z, 1e-3f);
+        EXPECT_NEAR(t.Position().y, 0.0f, 1e-3f);
+        EXPECT_GT(glm::dot(t.Forward(), beside(seat)), 0.999f);
+        // And it stays there on its feet rather than being pushed out through the car.
+        Run(1.0f);
+        EXPECT_LT(glm::length(t.Position() - glm::vec3(door.x, 0, door.z)), 0.05f);
+    }
 }
 
 TEST_F(SeatTest, TryEnterNearestRefusesInEachOfTheseSituations) {

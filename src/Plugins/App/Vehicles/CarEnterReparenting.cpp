@@ -1,6 +1,7 @@
 #include "Plugins/App/Vehicles/CarEnterReparenting.h"
 
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
@@ -22,6 +23,13 @@ namespace game {
 namespace {
 constexpr float kArrivedSqrDistance = 0.0001f;
 constexpr std::size_t kColliderCapacity = 32;
+// How far above and below the exit point the street is looked for.
+constexpr float kGroundSearchHeight = 1.0f;
+constexpr float kGroundSearchDepth = 3.0f;
+
+std::uint32_t StandableMask() {
+    return LayerBit(GameLayer::Default) | LayerBit(GameLayer::Ground) | LayerBit(GameLayer::Building);
+}
 }  // namespace
 
 void CarEnterReparenting::Awake() {
@@ -110,9 +118,28 @@ void CarEnterReparenting::OnChangedSit() {
         _character->SetParent(&sit->GetTransform(), true);
 }
 
+// The exit clips carry no root motion: without this the character would be let go in the seat
+// and pushed up through the roof.
+void CarEnterReparenting::StandBesideDoor(const CarSit& sit) {
+    glm::vec3 at = sit.GetExitPoint();
+    glm::vec3 away = at - sit.GetTransform().Position();
+    away.y = 0.0f;
+    engine::RaycastHit ground;
+    const engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(GetWorld());
+    if (physics != nullptr &&
+        physics->Raycast(at + engine::kUp * kGroundSearchHeight, -engine::kUp, ground,
+                         kGroundSearchHeight + kGroundSearchDepth, StandableMask(), false))
+        at.y = ground.point.y;
+    _character->SetPosition(at);
+    if (glm::dot(away, away) > 0.0f) _character->SetRotation(engine::LookRotation(glm::normalize(away)));
+}
+
 void CarEnterReparenting::OnExited(CarSit& sit, bool immediate) {
     _character->SetParent(_initialParent, true);
-    if (immediate) _character->SetPosition(sit.GetExitPoint());
+    if (immediate)
+        _character->SetPosition(sit.GetExitPoint());
+    else
+        StandBesideDoor(sit);
     const glm::vec3 forward = _character->Forward();
     _character->SetRotation(engine::LookRotation(forward - engine::kUp * glm::dot(forward, engine::kUp),
                                                  engine::kUp, _character->Rotation()));

@@ -19,8 +19,8 @@ class CarSit;
 class CharacterInVehicle;
 
 // Carries a character with its seat: parented to the seat and kinematic while in the car (its
-// colliders ignore the car's), sliding to the seat's end position, and put back on its feet at
-// the door when it gets out.
+// colliders ignore the car's), sliding to the seat's end position, and put back on its feet when
+// it gets out: a jump starts at the door, a walk out ends on the street beside it, facing away.
 class CarEnterReparenting : public engine::Behaviour {
 public:
     CarEnterReparenting(float speed = 1.0f, float angularSpeed = 45.0f)
@@ -36,6 +36,7 @@ private:
     void OnStartedEntering(CarSit& sit);
     void OnChangedSit();
     void OnExited(CarSit& sit, bool immediate);
+    void StandBesideDoor(const CarSit& sit);
     void IgnoreCar(Car& car, bool ignore);
 
     float _speed;
