@@ -1,5 +1,6 @@
 #include "Plugins/App/Loader/GameScene.h"
 
+#include "Plugins/App/Animations/Templates/CharacterAnimationKit.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
@@ -19,9 +20,13 @@
 #include "Plugins/App/Loader/DebugWeapons.h"
 #include "Plugins/App/Loader/GameHud.h"
 #include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Shared/GameLayers.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
+#include "Plugins/App/Vehicles/Templates/CarTemplate.h"
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
-#include "Plugins/App/Vehicles/Visuals/CarBody.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/GunConfig.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
@@ -33,7 +38,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Math/Rotation.h"
-#include "Engine/Physics/Collider.h"
+#include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -153,27 +158,80 @@ Character& StandingPerson(engine::World& world, const GameContent& content, cons
     return *person.GetComponent<Character>();
 }
 
-void ParkCars(engine::World& world, const CityModel& city, glm::vec3 start) {
+// A police officer who drives: armed with fists only, animated, able to use cars.
+void RegisterDriver(engine::World& world, GameContent& content) {
+    const char* appearance = "police_officer";
+    const AppearanceConfig* look = content.appearances.Find(appearance);
+    if (!look)
+        throw engine::ArgumentException(std::string("No appearance '") + appearance + "' for the driver.");
+    const WeaponKinds kinds = WeaponKinds::Load(content.registry);
+    const WeaponLoadoutSettings loadout{.kinds = kinds, .defaultProjectiles = {{kinds.fists, 0}}};
+    DangerEventBus& bus = content.bus;
+    world.Templates().Register(GameScene::kDriverTemplate,
+                               [loadout, look, &bus](engine::World& w) -> engine::GameObject& {
+                                   engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
+                                   person.SetName(GameScene::kDriverTemplate);
+                                   HideCapsuleLook(person);
+                                   const AppearanceConfig* looks[] = {look};
+                                   CharacterAnimationKit::AddBody(person, HumanoidRole::Police, looks);
+                                   WeaponLoadout::Arm(person, loadout);
+                                   CarUserKit::Add(person, {}, bus);
+                                   CharacterAnimationKit::Add(person);
+                                   return person;
+                               });
+}
+
+const CarSettings& CarKind(const GameContent& content, std::string_view name) {
+    for (const CarSettings& car : content.cars)
+        if (car.name == name) return car;
+    throw engine::ArgumentException("No car '" + std::string(name) + "' in content/vehicles.");
+}
+
+// Set down level at a spot; the wheels take the body's weight from the first step.
+Car& PlaceCar(engine::World& world, const CarSettings& kind, glm::vec3 at, float yaw) {
+    engine::GameObject& car = world.Instantiate(kind.name);
+    car.GetTransform().SetPositionAndRotation(at, engine::Euler(0, yaw, 0));
+    return *car.GetComponent<Car>();
+}
+
+// At the wheel from the first frame. Cars learn their seats when awake, which a scene being built
+// is not yet: the seat is found among the car's parts.
+Character& SeatDriver(engine::World& world, Car& car) {
+    std::vector<CarSit*> seats;
+    car.GetGameObject().GetComponentsInChildren(seats);
+    const auto driverSeat = std::find_if(
+        seats.begin(), seats.end(), [](const CarSit* seat) { return seat->Type() == CarSitType::Driver; });
+    if (driverSeat == seats.end()) throw engine::InvalidOperationException("No driver sit is available.");
+    CarSit& seat = **driverSeat;
+    engine::GameObject& person = world.Instantiate(GameScene::kDriverTemplate);
+    person.GetTransform().SetPositionAndRotation(seat.GetEntryPoint(), car.GetTransform().Rotation());
+    person.AddComponent<SeatedAtStart>(seat);
+    return *person.GetComponent<Character>();
+}
+
+// The kinds in turn at the vehicle points nearest the start; the nearest gets the sedan, so the
+// first car the player reaches is an ordinary one.
+void ParkCars(engine::World& world, const GameContent& content, const CityModel& city, glm::vec3 start,
+              GameScene& scene) {
     std::vector<const CityPoint*> spots;
     for (const CityPoint& point : city.Points)
         if (point.Kind == CityPointKind::Vehicle) spots.push_back(&point);
     std::sort(spots.begin(), spots.end(), [start](const CityPoint* a, const CityPoint* b) {
         return glm::distance(a->Position, start) < glm::distance(b->Position, start);
     });
-    constexpr CarBodyLook kLooks[] = {{CarBodyKind::Sedan, engine::Color{0.78f, 0.16f, 0.14f}},
-                                      {CarBodyKind::Van, engine::Color{0.92f, 0.92f, 0.88f}},
-                                      {CarBodyKind::Pickup, engine::Color{0.16f, 0.43f, 0.75f}},
-                                      {CarBodyKind::PoliceCar, {}}};
+    if (spots.empty()) throw engine::InvalidOperationException("The city has no vehicle points.");
+    constexpr const char* kOrder[] = {"Sedan", "Van", "PoliceCar"};
     constexpr std::size_t kParked = 6;
-    for (std::size_t i = 0; i < std::min(kParked, spots.size()); ++i) {
-        engine::GameObject& car = BuildCarBody(world, nullptr, kLooks[i % std::size(kLooks)]);
-        car.SetName("Parked Car");
-        car.SetLayer(LayerIndex(GameLayer::Car));
-        car.GetTransform().SetPositionAndRotation(spots[i]->Position, engine::Euler(0, spots[i]->Yaw, 0));
-        auto& box = car.AddComponent<engine::BoxCollider>();
-        box.SetSize({1.9f, 1.5f, 4.4f});
-        box.SetCenter({0.0f, 0.75f, 0.0f});
-    }
+    for (std::size_t i = 0; i < std::min(kParked, spots.size()); ++i)
+        scene.parkedCars.push_back(&PlaceCar(world, CarKind(content, kOrder[i % std::size(kOrder)]),
+                                             spots[i]->Position, spots[i]->Yaw));
+
+    // Two car lengths behind the nearest one, facing the same way.
+    constexpr float kBehind = 10.0f;
+    const CityPoint& nearest = *spots.front();
+    const glm::vec3 behind = nearest.Position - engine::Euler(0, nearest.Yaw, 0) * engine::kForward * kBehind;
+    scene.occupiedCar = &PlaceCar(world, CarKind(content, "PoliceCar"), behind, nearest.Yaw);
+    scene.seatedDriver = &SeatDriver(world, *scene.occupiedCar);
 }
 
 }  // namespace
@@ -182,7 +240,8 @@ GameContent::GameContent(const std::filesystem::path& dir)
     : contentDir(dir),
       appearances(LoadAppearances(dir)),
       person(LoadPersonSettings(dir / "characters" / "person.json")),
-      player(PlayerSettings::Load(dir / "characters" / "player.json")) {
+      player(PlayerSettings::Load(dir / "characters" / "player.json")),
+      cars(LoadAllCarSettings(dir / "vehicles")) {
     Loaded(registry, dir);
 }
 
@@ -193,6 +252,8 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
     CreateCityVisuals(world, city);
     PersonTemplate::Register(world, content.person, content.bus);
     RegisterPlayer(world, content);
+    RegisterDriver(world, content);
+    for (const CarSettings& car : content.cars) CarTemplate::Register(world, car, content.bus);
 
     GameScene scene;
     const CityPoint& start = city.PlayerStart();
@@ -216,7 +277,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
         &StandingPerson(world, content, "jogger", at - forward * 6.0f - right * 2.0f, forward),
     };
     for (Character* target : scene.targets) scene.kills->Watch(*target);
-    ParkCars(world, city, at);
+    ParkCars(world, content, city, at, scene);
     return scene;
 }
 

@@ -4,6 +4,7 @@
 #include "Plugins/App/Characters/Templates/PersonSettings.h"
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
 #include "Plugins/App/Loader/PlayerSettings.h"
+#include "Plugins/App/Vehicles/Templates/CarSettings.h"
 
 #include "Engine/Content/AssetRegistry.h"
 
@@ -16,6 +17,7 @@ class World;
 
 namespace game {
 
+class Car;
 class Character;
 class CharacterArsenal;
 class KillCounter;
@@ -29,21 +31,29 @@ struct GameContent {
     AppearanceCatalog appearances;
     PersonSettings person;
     PlayerSettings player;
+    std::vector<CarSettings> cars;  // one per kind, by file name
 
     explicit GameContent(const std::filesystem::path& contentDir);
 };
 
 // The playable scene: the generated city with its colliders and looks, the player at the start
-// with the camera rig and the controls, a few people standing about to fight and parked cars.
-// The world needs its physics subsystem.
+// with the camera rig and the controls, a few people standing about to fight, a car of each kind
+// parked at the vehicle points nearest the start and one more with its driver at the wheel, to be
+// pulled out. The world needs its physics subsystem.
 struct GameScene {
     static constexpr const char* kPlayerTemplate = "Player";
     static constexpr const char* kCameraNodeName = "Camera Node";
+    static constexpr const char* kDriverTemplate = "Driver";
 
     Character* player = nullptr;
     CharacterArsenal* arsenal = nullptr;
     std::vector<Character*> targets;
     KillCounter* kills = nullptr;
+    // Empty, nearest the start first.
+    std::vector<Car*> parkedCars;
+    // Behind the nearest parked car, in the same lane, with seatedDriver at the wheel.
+    Car* occupiedCar = nullptr;
+    Character* seatedDriver = nullptr;
 
     static GameScene Build(engine::World& world, GameContent& content);
 };

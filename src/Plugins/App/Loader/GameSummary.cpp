@@ -3,15 +3,50 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
+
+namespace {
+
+const char* SeatStateName(PassengerState state) {
+    switch (state) {
+        case PassengerState::Outside:
+            return "outside";
+        case PassengerState::Entering:
+            return "entering";
+        case PassengerState::Inside:
+            return "seated";
+        case PassengerState::Exiting:
+            return "exiting";
+    }
+    return "outside";
+}
+
+// A person without the car kit is always outside; the rest only while it has a seat.
+nlohmann::ordered_json DescribeSeat(const Character& person) {
+    nlohmann::ordered_json seat;
+    const auto* passenger = person.GetComponentInChildren<CharacterInVehicle>();
+    seat["state"] = SeatStateName(passenger != nullptr ? passenger->State() : PassengerState::Outside);
+    CarSit* sit = nullptr;
+    if (passenger != nullptr && passenger->TryGetSit(sit)) {
+        seat["driver"] = sit->Is(CarSitType::Driver);
+        seat["car"] = sit->GetCar().GetGameObject().Name();
+    }
+    return seat;
+}
+
+}  // namespace
 
 std::string DescribePlayer(const GameScene& scene) {
     nlohmann::ordered_json player;
@@ -28,6 +63,7 @@ std::string DescribePlayer(const GameScene& scene) {
             player["reserve"] = gun->ProjectilesCount();
         }
     }
+    player["seat"] = DescribeSeat(*scene.player);
     player["kills"] = scene.kills->Kills();
     return player.dump();
 }
