@@ -12,10 +12,15 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 // The CPU side of a rendered frame: gather the scene's renderers (people of six parts each),
-// then cull and group them together with the static city. No GL.
+// cull and group them together with the static city, then hand each renderer its cull result.
+// No GL.
 void BM_GatherAndBatch(benchmark::State& state) {
     const auto people = static_cast<int>(state.range(0));
     engine::World world;
@@ -37,16 +42,21 @@ void BM_GatherAndBatch(benchmark::State& state) {
     view.position = city.Bounds.Center() + glm::vec3(0, 30, -150);
     view.rotation = glm::angleAxis(glm::radians(15.0f), glm::vec3(1, 0, 0));
     engine::RenderList dynamic;
+    std::vector<engine::MeshRenderer*> sources;
+    std::vector<std::uint8_t> seen;
     engine::InstanceBatcher batcher;
     auto frame = [&] {
-        engine::RenderSubsystem::Gather(world, dynamic);
+        engine::RenderSubsystem::Gather(world, dynamic, sources);
+        seen.assign(sources.size(), 0);
         batcher.Begin(view);
         batcher.Add(statics);
-        batcher.Add(dynamic);
+        batcher.Add(dynamic, seen);
+        engine::RenderSubsystem::UpdateVisibility(sources, seen);
         benchmark::DoNotOptimize(batcher.VisibleCount());
     };
     frame();  // warm-up: lists and groups reach their size
     state.counters["renderers"] = double(people * 6);
+    state.counters["seen_renderers"] = double(std::count(seen.begin(), seen.end(), std::uint8_t{1}));
     state.counters["static_items"] = double(statics.Size());
     state.counters["groups"] = batcher.NonEmptyGroupCount();
     bench::AllocationCounter counter(state);

@@ -1,7 +1,12 @@
 #include "Engine/Rendering/InstanceBatcher.h"
 
+#include "Engine/Core/Errors.h"
+
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -86,6 +91,24 @@ TEST(InstanceBatcher, CullsByLayerDistanceAndByView) {
         EXPECT_EQ(batcher.VisibleCount(), c.visible ? 1 : 0) << c.what;
         EXPECT_EQ(batcher.CulledCount(), c.visible ? 0 : 1) << c.what;
     }
+}
+
+TEST(InstanceBatcher, ReportsEachItemsCullResultInListOrder) {
+    RenderList list;
+    const std::vector<std::uint8_t> expected{0, 1, 1, 0, 0, 1};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const float z = expected[i] ? 10.0f + float(i) : -10.0f - float(i);  // ahead, or behind the eye
+        list.Add(MeshKind::Box, Material::Matte, At(0, 0, z), {});
+    }
+    InstanceBatcher batcher;
+    batcher.Begin(ForwardView());
+    std::vector<std::uint8_t> seen(expected.size(), 7);
+    batcher.Add(list, seen);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(batcher.VisibleCount(), 3);
+
+    std::vector<std::uint8_t> tooShort(2);
+    EXPECT_THROW(batcher.Add(list, tooShort), ArgumentException);
 }
 
 TEST(InstanceBatcher, KeepsItsMemoryAcrossFrames) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -36,8 +38,10 @@ TEST(SceneRendering, GathersOnlyActiveEnabledRenderersWithTheirPlacement) {
     sleeping.SetActive(false);
 
     RenderList list;
-    RenderSubsystem::Gather(world, list);
+    std::vector<MeshRenderer*> sources;
+    RenderSubsystem::Gather(world, list, sources);
     ASSERT_EQ(list.Size(), 1u);
+    EXPECT_EQ(sources, std::vector<MeshRenderer*>{&tyre});
     const RenderItem& item = list.Items()[0];
     EXPECT_EQ(item.mesh, MeshKind::Cylinder);
     EXPECT_EQ(item.material, Material::Glossy);
@@ -47,15 +51,18 @@ TEST(SceneRendering, GathersOnlyActiveEnabledRenderersWithTheirPlacement) {
     hidden.SetEnabled(true);
     sleeping.SetActive(true);
     tyre.SetEnabled(false);
-    RenderSubsystem::Gather(world, list);
+    RenderSubsystem::Gather(world, list, sources);
     ASSERT_EQ(list.Size(), 2u);
-    EXPECT_NE(list.Items()[0].mesh, MeshKind::Cylinder);
-    EXPECT_NE(list.Items()[1].mesh, MeshKind::Cylinder);
+    ASSERT_EQ(sources.size(), 2u);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_NE(list.Items()[i].mesh, MeshKind::Cylinder);
+        EXPECT_EQ(list.Items()[i].mesh, sources[i]->Mesh()) << "each item names its own renderer";
+    }
 
     world.Destroy(parent);
     world.Destroy(hidden.GetGameObject());
     world.RunFrame(0.02f);
-    RenderSubsystem::Gather(world, list);
+    RenderSubsystem::Gather(world, list, sources);
     ASSERT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Items()[0].mesh, MeshKind::Sphere);
 }
@@ -65,10 +72,12 @@ TEST(SceneRendering, RenderersOfAnotherWorldAreNotGathered) {
     first.CreateGameObject("A").AddComponent<MeshRenderer>(MeshKind::Box, Color{});
     World second(Headless());
     RenderList list;
-    RenderSubsystem::Gather(second, list);
+    std::vector<MeshRenderer*> sources;
+    RenderSubsystem::Gather(second, list, sources);
     EXPECT_EQ(list.Size(), 0u);
-    RenderSubsystem::Gather(first, list);
+    RenderSubsystem::Gather(first, list, sources);
     EXPECT_EQ(list.Size(), 1u);
+    EXPECT_EQ(sources.size(), 1u);
 }
 
 TEST(SceneRendering, MainCameraIsTheFirstEnabledAndSeesFromItsTransform) {

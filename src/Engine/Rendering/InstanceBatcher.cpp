@@ -1,5 +1,6 @@
 #include "Engine/Rendering/InstanceBatcher.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Rendering/MeshData.h"
 
 #include <glm/geometric.hpp>
@@ -22,8 +23,12 @@ void InstanceBatcher::Begin(const CameraView& view) {
     _culled = 0;
 }
 
-void InstanceBatcher::Add(const RenderList& list) {
-    for (const RenderItem& item : list.Items()) {
+void InstanceBatcher::Add(const RenderList& list, std::span<std::uint8_t> seen) {
+    const std::span<const RenderItem> items = list.Items();
+    if (!seen.empty() && seen.size() != items.size())
+        throw ArgumentException("Needs one entry per item of the list.", "seen");
+    std::uint8_t* result = seen.data();
+    for (const RenderItem& item : items) {
         const glm::vec3 centre(item.model[3]);
         const float scale =
             std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
@@ -31,7 +36,10 @@ void InstanceBatcher::Add(const RenderList& list) {
         const float radius = _meshRadius[static_cast<std::size_t>(item.mesh)] * scale;
         const float reach = _view.CullDistance(item.layer) + radius;
         const glm::vec3 offset = centre - _view.position;
-        if (glm::dot(offset, offset) > reach * reach || !_frustum.IntersectsSphere(centre, radius)) {
+        const bool culled =
+            glm::dot(offset, offset) > reach * reach || !_frustum.IntersectsSphere(centre, radius);
+        if (result != nullptr) *result++ = culled ? 0 : 1;
+        if (culled) {
             ++_culled;
             continue;
         }

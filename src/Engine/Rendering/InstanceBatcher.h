@@ -8,6 +8,8 @@
 #include <glm/mat4x4.hpp>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -27,8 +29,9 @@ public:
 
     // Starts a frame seen from `view`: clears the groups, keeps their memory.
     void Begin(const CameraView& view);
-    // Adds the items of `list` that are within their layer's cull distance and in the view.
-    void Add(const RenderList& list);
+    // Adds the items of `list` that are within their layer's cull distance and in the view. With
+    // `seen` (one entry per item), writes 1 for each item kept and 0 for each culled.
+    void Add(const RenderList& list, std::span<std::uint8_t> seen = {});
 
     const std::vector<InstanceData>& Group(MeshKind mesh, Material material) const;
     int VisibleCount() const { return _visible; }

@@ -1,5 +1,9 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Guard.h"
+#include "Engine/Rendering/IVisibilityListener.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <vector>
@@ -35,6 +39,26 @@ void MeshRenderer::OnDisable() {
     list[_activeIndex] = last;
     last->_activeIndex = _activeIndex;
     list.pop_back();
+
+    // A dying object's listeners go with it: nobody to tell.
+    if (GetGameObject().IsDestroying())
+        _visible = false;
+    else
+        SetVisible(false);
+}
+
+void MeshRenderer::SetVisible(bool visible) {
+    if (_visible == visible) return;
+    _visible = visible;
+    // By index: a listener may add components to the object while it is told.
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (!component.IsCreated()) continue;
+        auto* listener = dynamic_cast<IVisibilityListener*>(&component);
+        if (listener == nullptr) continue;
+        Guarded(&component, [&] { visible ? listener->OnBecameVisible() : listener->OnBecameInvisible(); });
+    }
 }
 
 }  // namespace engine

@@ -109,8 +109,8 @@ void Renderer::BeginFrame(const CameraView& view) {
     _batcher.Begin(_view);
 }
 
-void Renderer::Submit(const RenderList& list) {
-    _batcher.Add(list);
+void Renderer::Submit(const RenderList& list, std::span<std::uint8_t> seen) {
+    _batcher.Add(list, seen);
 }
 
 void Renderer::EndFrame() {

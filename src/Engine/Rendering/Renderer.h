@@ -39,9 +39,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A frame: Begin with the eye, Submit any number of lists, End draws (no swap).
+    // A frame: Begin with the eye, Submit any number of lists, End draws (no swap). `seen`, when
+    // given, receives the cull result of each item (see InstanceBatcher::Add).
     void BeginFrame(const CameraView& view);
-    void Submit(const RenderList& list);
+    void Submit(const RenderList& list, std::span<std::uint8_t> seen = {});
     void EndFrame();
 
     Environment& GetEnvironment() { return _environment; }
