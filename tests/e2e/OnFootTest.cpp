@@ -73,7 +73,7 @@ TEST_F(GameFixture, APistolShotHurtsTheTouristBehindAndSpendsARound) {
     auto& pistol = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());
     const int clip = pistol.BulletsInClip();
     TurnCamera(960.0f);
-    Frames(45);  // the body turns after the camera
+    Frames(90);  // the body turns after the camera, and the chest with the gun settles on the aim
     Click();
     Frames(5);
     EXPECT_EQ(pistol.BulletsInClip(), clip - 1);
@@ -84,7 +84,7 @@ TEST_F(GameFixture, ShootingTheTouristDownCountsAKill) {
     game::Character& tourist = *scene.targets[1];
     HoldKey(KeyCode::Tab, 1);
     TurnCamera(960.0f);
-    Frames(45);
+    Frames(90);
     for (int shot = 0; shot < 40 && tourist.IsAlive(); ++shot) {
         Click();
         Frames(20);

@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Loader/GameHud.h"
+#include "Plugins/App/Weapons/Gun.h"
 
 #include "Engine/Math/Rotation.h"
 
@@ -30,6 +31,14 @@ protected:
         Touch(InputEventType::TouchUp, 0, at);
         Frames(1);
     }
+    // The walking pad pushed by the given offset and held for the given frames, then let go.
+    void PushMovePad(glm::vec2 offset, int frames) {
+        Touch(InputEventType::TouchDown, 1, kMovePad);
+        Frames(1);
+        Touch(InputEventType::TouchMove, 1, kMovePad + offset);
+        Frames(frames);
+        Touch(InputEventType::TouchUp, 1, kMovePad + offset);
+    }
 };
 
 TEST_F(TouchControlsFixture, ATapOnTheJumpButtonJumpsThePlayer) {
@@ -47,12 +56,8 @@ TEST_F(TouchControlsFixture, ATapOnTheJumpButtonJumpsThePlayer) {
 
 TEST_F(TouchControlsFixture, TheMovementJoystickWalksAndTheSwitchButtonChangesWeapon) {
     ASSERT_EQ(UnderFinger(kMovePad), game::GameHud::kMoveJoystick);
-    // Pushed straight up and held for two seconds, then let go.
-    Touch(InputEventType::TouchDown, 1, kMovePad);
-    Frames(1);
-    Touch(InputEventType::TouchMove, 1, kMovePad + glm::vec2(8.0f, 200.0f));
-    Frames(120);
-    Touch(InputEventType::TouchUp, 1, kMovePad + glm::vec2(8.0f, 200.0f));
+    // Pushed nearly straight up and held for two seconds.
+    PushMovePad({8.0f, 200.0f}, 120);
     Frames(60);
     const glm::vec3 moved = PlayerPosition() - start;
     // Nearly straight up snaps to straight forward: 3.5 m/s for 2 s, less speeding up.
@@ -63,6 +68,13 @@ TEST_F(TouchControlsFixture, TheMovementJoystickWalksAndTheSwitchButtonChangesWe
     const int before = Equipped();
     Tap(kSwitchWeapon);
     EXPECT_NE(Equipped(), before);
+
+    // Walking with a gun in hand fires nothing: only the shooting joystick fires.
+    auto& gun = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());
+    const int clip = gun.BulletsInClip();
+    PushMovePad({0.0f, 200.0f}, 60);
+    Frames(1);
+    EXPECT_EQ(gun.BulletsInClip(), clip);
 }
 
 }  // namespace

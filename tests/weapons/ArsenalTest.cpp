@@ -8,6 +8,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HumanSkeleton.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Math/Rotation.h"
 
 #include <gmock/gmock.h>
 
@@ -288,20 +289,31 @@ TEST_F(ReserveTest, DefaultsAreClampedAndGunsStartWithAFullClip) {
     EXPECT_EQ(loadedRifle.TotalProjectilesCount(), 3);
 }
 
-TEST_F(WeaponsTest, WeaponsHangFromTheHumanoidsRightHand) {
+// On a humanoid the weapons turn with the chest and sit where they would at the right side.
+TEST_F(WeaponsTest, WeaponsRideOnTheHumanoidsChestAtTheRightSide) {
     game::CharacterArsenal* arsenal = nullptr;
+    engine::GameObject* armed = nullptr;
     world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-        engine::GameObject& person = Person("Humanoid", {0, 0, 0}, game::Team::Ally);
+        engine::GameObject& person = Person("Humanoid", {2, 0, 1}, game::Team::Ally);
+        person.GetTransform().SetRotation(engine::Euler(0, 90, 0));
         engine::GameObject& body = w.CreateGameObject("Body", &person.GetTransform());
         engine::BuildHumanSkeleton(w, body.GetTransform());
         body.AddComponent<engine::Animator>();
         arsenal = &game::WeaponLoadout::Arm(person, {.kinds = kinds, .defaultProjectiles = {{&fists, 0}}});
+        armed = &person;
         return person;
     });
-    const engine::Transform* hand =
-        world.FindObjectOfType<engine::Animator>()->GetBoneTransform(engine::HumanBone::RightHand);
-    ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(arsenal->EquippedWeapon().GetTransform().Parent()->Parent(), hand);
+    const engine::Transform* chest =
+        world.FindObjectOfType<engine::Animator>()->GetBoneTransform(engine::HumanBone::Chest);
+    ASSERT_NE(chest, nullptr);
+    const engine::Transform& root = *arsenal->EquippedWeapon().GetTransform().Parent();
+    EXPECT_EQ(root.Parent(), chest);
+    // Facing +X from (2, 0, 1): right is -Z, forward +X.
+    const glm::vec3 at = root.Position();
+    EXPECT_NEAR(at.x, 2.3f, 1e-4f);
+    EXPECT_NEAR(at.y, 1.3f, 1e-4f);
+    EXPECT_NEAR(at.z, 1.0f - 0.32f, 1e-4f);
+    EXPECT_LT(engine::Angle(root.Rotation(), armed->GetTransform().Rotation()), 0.01f);
 }
 
 }  // namespace

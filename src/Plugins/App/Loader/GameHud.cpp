@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -164,8 +165,10 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     ShootingJoystick::Settings aim;
     aim.speed = {60.0f, 60.0f};
     aim.ignoreLastSpeed = {90.0f, 60.0f};
-    controls.AddComponent<ShootingJoystick>(shoot.area, shoot.hinge, shoot.stick, aim);
-    controls.AddComponent<OnJoystickHeld_UseEquippedWeapon>();
+    // On an object of its own: the firing follows the joystick on its object, never the walking pad.
+    engine::GameObject& shooting = world.CreateGameObject("Shooting", &controls.GetTransform());
+    shooting.AddComponent<ShootingJoystick>(shoot.area, shoot.hinge, shoot.stick, aim);
+    shooting.AddComponent<OnJoystickHeld_UseEquippedWeapon>();
 
     engine::UiElement& onFoot = GroupLayer(canvas, "On Foot");
     auto& jump = Place<engine::Image>(onFoot, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},

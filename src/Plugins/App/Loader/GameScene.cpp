@@ -5,7 +5,6 @@
 #include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
-#include "Plugins/App/Characters/Visuals/HumanoidBody.h"
 #include "Plugins/App/City/CityColliders.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
@@ -41,7 +40,6 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
-#include "Engine/Rendering/MeshRenderer.h"
 
 #include <glm/geometric.hpp>
 
@@ -71,24 +69,15 @@ std::vector<ProjectileCount> Reserves(const engine::AssetRegistry& registry,
     return reserves;
 }
 
-// The capsule look of the person template gives way to the humanoid body.
-void HideCapsuleLook(engine::GameObject& person) {
-    std::vector<engine::MeshRenderer*> renderers;
-    person.GetComponents(renderers);
-    for (engine::MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
-}
-
-void AddBody(engine::World& world, engine::GameObject& person, HumanoidRole role,
-             const AppearanceConfig* look) {
-    HideCapsuleLook(person);
-    const AppearanceConfig* looks[] = {look};
-    BuildHumanoidBody(world, &person.GetTransform(), role, looks);
+const AppearanceConfig& RequireAppearance(const GameContent& content, const std::string& id,
+                                          const std::string& whose) {
+    const AppearanceConfig* look = content.appearances.Find(id);
+    if (!look) throw engine::ArgumentException("No appearance '" + id + "' for " + whose + ".");
+    return *look;
 }
 
 void RegisterPlayer(engine::World& world, GameContent& content) {
-    const AppearanceConfig* look = content.appearances.Find(content.player.appearance);
-    if (!look)
-        throw engine::ArgumentException("No appearance '" + content.player.appearance + "' for the player.");
+    const AppearanceConfig* look = &RequireAppearance(content, content.player.appearance, "the player");
     WeaponLoadoutSettings loadout{.kinds = WeaponKinds::Load(content.registry),
                                   .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
@@ -98,11 +87,11 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
                                    person.SetName(GameScene::kPlayerTemplate);
                                    person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
                                    person.AddComponent<Player>();
-                                   // Armed before the body exists, so the weapons ride at the right side
-                                   // rather than in a hand no animation raises yet.
+                                   const AppearanceConfig* looks[] = {look};
+                                   CharacterAnimationKit::AddBody(person, HumanoidRole::Player, looks);
                                    WeaponLoadout::Arm(person, loadout);
                                    CarUserKit::Add(person, CarUserSettings{}, bus);
-                                   AddBody(w, person, HumanoidRole::Player, look);
+                                   CharacterAnimationKit::Add(person);
                                    return person;
                                });
 }
@@ -148,22 +137,27 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
 }
 
+// A pedestrian with bare fists and the animated body of the given look.
 Character& StandingPerson(engine::World& world, const GameContent& content, const char* appearance,
                           glm::vec3 position, glm::vec3 facing) {
-    engine::GameObject& person = world.Instantiate(PersonTemplate::kName);
+    const AppearanceConfig* looks[] = {&RequireAppearance(content, appearance, "a pedestrian")};
+    const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
+    const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists}, .defaultProjectiles = {{&fists, 0}}};
+    engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& built = w.Templates().Get(PersonTemplate::kName)(w);
+        CharacterAnimationKit::AddBody(built, HumanoidRole::Pedestrian, looks);
+        WeaponLoadout::Arm(built, loadout);
+        CharacterAnimationKit::Add(built);
+        return built;
+    });
     person.SetName(std::string("Pedestrian ") + appearance);
     person.GetTransform().SetPositionAndRotation(position, engine::LookRotation(facing));
-    if (const AppearanceConfig* look = content.appearances.Find(appearance))
-        AddBody(world, person, HumanoidRole::Pedestrian, look);
     return *person.GetComponent<Character>();
 }
 
 // A police officer who drives: armed with fists only, animated, able to use cars.
 void RegisterDriver(engine::World& world, GameContent& content) {
-    const char* appearance = "police_officer";
-    const AppearanceConfig* look = content.appearances.Find(appearance);
-    if (!look)
-        throw engine::ArgumentException(std::string("No appearance '") + appearance + "' for the driver.");
+    const AppearanceConfig* look = &RequireAppearance(content, "police_officer", "the driver");
     const WeaponKinds kinds = WeaponKinds::Load(content.registry);
     const WeaponLoadoutSettings loadout{.kinds = kinds, .defaultProjectiles = {{kinds.fists, 0}}};
     DangerEventBus& bus = content.bus;
@@ -171,7 +165,6 @@ void RegisterDriver(engine::World& world, GameContent& content) {
                                [loadout, look, &bus](engine::World& w) -> engine::GameObject& {
                                    engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
                                    person.SetName(GameScene::kDriverTemplate);
-                                   HideCapsuleLook(person);
                                    const AppearanceConfig* looks[] = {look};
                                    CharacterAnimationKit::AddBody(person, HumanoidRole::Police, looks);
                                    WeaponLoadout::Arm(person, loadout);

@@ -33,6 +33,9 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Rendering/MeshRenderer.h"
+
+#include <vector>
 
 namespace game {
 
@@ -50,6 +53,10 @@ T& Require(const engine::GameObject& person, const char* what) {
 
 engine::GameObject& CharacterAnimationKit::AddBody(engine::GameObject& person, HumanoidRole role,
                                                    std::span<const AppearanceConfig* const> appearances) {
+    // The drawn body stands in for the template's placeholder capsule.
+    std::vector<engine::MeshRenderer*> placeholders;
+    person.GetComponents(placeholders);
+    for (engine::MeshRenderer* placeholder : placeholders) placeholder->SetEnabled(false);
     return BuildHumanoidBody(person.GetWorld(), &person.GetTransform(), role, appearances);
 }
 

@@ -30,8 +30,8 @@ struct CharacterAnimationSettings {
 };
 
 // The animated body of a person and what drives it, added while the person's template is built.
-// AddBody comes before the weapons, so they go into the right hand; Add comes after the weapons
-// and, for people who use cars, after the car kit.
+// AddBody hides the template's capsule look and comes before the weapons, so they go into the
+// right hand; Add comes after the weapons and, for people who use cars, after the car kit.
 class CharacterAnimationKit {
 public:
     static engine::GameObject& AddBody(engine::GameObject& person, HumanoidRole role,

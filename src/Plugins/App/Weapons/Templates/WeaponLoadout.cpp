@@ -31,8 +31,8 @@ namespace game {
 
 namespace {
 
-// Where the right hand holds a gun on a person without a skeleton: shoulder height, to the right
-// and in front of the capsule, so the muzzle is outside the person's own body.
+// Where the right hand holds a gun: shoulder height, to the right and in front of the body, so
+// the muzzle is outside the person's own body.
 constexpr glm::vec3 kRightSideGrip{0.32f, 1.3f, 0.3f};
 
 // A box (a tube for the launcher) held at its back end; the muzzle sits at its front.
@@ -93,16 +93,22 @@ engine::Transform* FindByName(engine::Transform& root, std::string_view name) {
     return nullptr;
 }
 
-// By name: while a template is being built the animator has not bound its bones yet.
+// On a humanoid the root rides on the chest bone, where it was at the right side in the rest
+// pose: it turns with the chest's aim and the hands reach for its grips. By name: while a template
+// is being built the animator has not bound its bones yet.
 engine::Transform& WeaponRootFor(engine::GameObject& person) {
     engine::World& world = person.GetWorld();
+    engine::Transform& body = person.GetTransform();
     if (auto* animator = person.GetComponentInChildren<engine::Animator>(true)) {
-        const std::string_view handName = engine::HumanBoneName(engine::HumanBone::RightHand);
-        if (engine::Transform* hand = FindByName(animator->GetTransform(), handName)) {
-            return world.CreateGameObject(WeaponLoadout::kWeaponRootName, hand).GetTransform();
+        const std::string_view chestName = engine::HumanBoneName(engine::HumanBone::Chest);
+        if (engine::Transform* chest = FindByName(animator->GetTransform(), chestName)) {
+            engine::Transform& root =
+                world.CreateGameObject(WeaponLoadout::kWeaponRootName, chest).GetTransform();
+            root.SetPositionAndRotation(body.TransformPoint(kRightSideGrip), body.Rotation());
+            return root;
         }
     }
-    engine::GameObject& root = world.CreateGameObject(WeaponLoadout::kWeaponRootName, &person.GetTransform());
+    engine::GameObject& root = world.CreateGameObject(WeaponLoadout::kWeaponRootName, &body);
     root.GetTransform().SetLocalPosition(kRightSideGrip);
     return root.GetTransform();
 }

@@ -50,8 +50,8 @@ struct WeaponLoadoutSettings {
     float shotgunSpread = 0.06f;
 };
 
-// Arms a person being built by a template: a weapon root at the right hand (the humanoid's hand
-// bone when it has one, else the right side), fists with two hand triggers, one of each gun
+// Arms a person being built by a template: a weapon root at the right side (on the humanoid's
+// chest bone when it has one, for the hands to hold), fists with two hand triggers, one of each gun
 // whose kind is set, the arsenal, a constant level, the not-stunned use condition, the switch
 // away from an empty gun and the reload abort on stun.
 class WeaponLoadout {
