@@ -136,5 +136,38 @@ TEST_F(CarAnimation, HijackingThrowsTheDriverOutAndJumpingOutPlaysTheJump) {
     EXPECT_FALSE(AnimatorOf(hijacker).GetBool("ExitingCarImmediately"));
 }
 
+// The seat holds the person through the whole move; the drawn body climbs in from the door and
+// back out to the street, on the ground the car stands on.
+TEST_F(CarAnimation, TheBodyClimbsInFromTheDoorAndOutToTheStreet) {
+    engine::GameObject& driver = CarUser({-1.8f, 0, 1.0f});
+    const engine::Transform& body = AnimatorOf(driver).GetTransform();
+    const game::CarSit& seat = Seat(0);
+    const float street = car->GetTransform().Position().y;
+    const auto flatDistance = [](glm::vec3 a, glm::vec3 b) {
+        return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+    };
+    ASSERT_EQ(Enter(driver).TryEnterNearest(), game::CarEnter::Result::Success);
+    Frames(2);
+    EXPECT_LT(flatDistance(body.Position(), seat.GetEntryPoint()), 1e-3f);
+    EXPECT_NEAR(body.Position().y, street, 1e-3f);
+    EXPECT_GT(flatDistance(body.Position(), seat.GetTransform().Position()), 0.9f);
+
+    ASSERT_TRUE(RunUntil(driver, game::PassengerState::Inside, 2.0f));
+    Frames(1);
+    EXPECT_LT(glm::distance(body.Position(), seat.GetTransform().Position()), 1e-3f);
+
+    Passenger(driver).Exit(false, false);
+    glm::vec3 lastOfTheMove = body.Position();
+    for (float t = 0.0f; t < 2.0f && Passenger(driver).State() == game::PassengerState::Exiting;
+         t += kFrame) {
+        lastOfTheMove = body.Position();
+        Frames(1);
+    }
+    ASSERT_EQ(Passenger(driver).State(), game::PassengerState::Outside);
+    EXPECT_LT(flatDistance(lastOfTheMove, seat.GetExitPoint()), 1e-3f);
+    EXPECT_NEAR(lastOfTheMove.y, street, 1e-3f);
+    EXPECT_EQ(body.LocalPosition(), glm::vec3(0.0f));
+}
+
 }  // namespace
 }  // namespace animation_test

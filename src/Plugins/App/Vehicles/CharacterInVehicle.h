@@ -16,7 +16,7 @@ class Character;
 
 // A character's passenger state machine: entering a seat, sitting, moving over to a free seat,
 // and getting out, walking or (from a moving car) jumping. The entering and exiting animations
-// end the moves (through CarAnimationEvents).
+// end the moves (through CharacterCarAnimationData on the animated body).
 class CharacterInVehicle : public engine::Behaviour, public IPassenger {
 public:
     enum class ExitType : std::int32_t { Normal = 0, Immediate = 1 };

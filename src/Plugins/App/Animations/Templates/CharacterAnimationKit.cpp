@@ -4,6 +4,7 @@
 #include "Plugins/App/Animations/CharacterArmsLayer.h"
 #include "Plugins/App/Animations/CharacterCarAnimationData.h"
 #include "Plugins/App/Animations/CharacterCarAnimations.h"
+#include "Plugins/App/Animations/CharacterCarClimb.h"
 #include "Plugins/App/Animations/CharacterDeathAnimation.h"
 #include "Plugins/App/Animations/CharacterEjectionAnimation.h"
 #include "Plugins/App/Animations/CharacterInVehicle_Snap.h"
@@ -99,6 +100,7 @@ void CharacterAnimationKit::Add(engine::GameObject& person, const CharacterAnima
     person.AddComponent<VehicleIkLock>();
     person.AddComponent<LookAtCondition_NotInVehicle>();
     body.AddComponent<CharacterCarAnimationData>(settings.doorOpenValueSpeed);
+    body.AddComponent<CharacterCarClimb>();
     body.AddComponent<RootMotionCondition_InVehicle>();
     body.AddComponent<RootMotionRedirect>(&person.GetTransform());
 }

@@ -136,7 +136,9 @@ void AddBaseLayer(AnimatorController& c, const HumanoidMotionStyle& style) {
     exit.AddTransition("Idle").ExitTime(1.0f).WhenNot("InCar").Duration(0.2f);
     jumpOut.AddTransition("Fall").ExitTime(1.0f).WhenNot("ExitingCarImmediately").Duration(0.15f);
 
+    // The hijacker holds the door open while it pulls the driver out.
     auto& hijack = base.AddState("Hijack", clips::Hijack());
+    hijack.Curve("DoorOpenValue", AnimationCurve::Linear({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.2f, 1.0f}}));
     hijack.AddTransition("EnterCar").ExitTime(1.0f).When("InCar").Duration(0.15f);
     hijack.AddTransition("Idle").ExitTime(1.0f).WhenNot("InCar").Duration(0.2f);
     auto& ejected = base.AddState("Ejected", clips::Ejected());

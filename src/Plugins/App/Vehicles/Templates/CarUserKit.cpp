@@ -2,7 +2,6 @@
 
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/Shared/GameLayers.h"
-#include "Plugins/App/Vehicles/CarAnimationEvents.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/App/Vehicles/CarEnterReparenting.h"
 #include "Plugins/App/Vehicles/CarJumpAway.h"
@@ -50,7 +49,6 @@ void CarUserKit::Add(engine::GameObject& person, const CarUserSettings& settings
     person.AddComponent<Character_WhenCarIsDestroyed_ExitCar>();
     person.AddComponent<EjectionDangerBroadcast>(&bus);
     person.AddComponent<CarTargetRotationLock>();
-    person.AddComponent<CarAnimationEvents>();
 }
 
 void CarUserKit::Register(engine::World& world, const CarUserSettings& settings, DangerEventBus& bus) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace engine {
+class AssetRegistry;
 class GameObject;
 class World;
 }  // namespace engine
@@ -17,7 +18,7 @@ class AppearanceCatalog;
 // A developer scene of the passenger state machine at work: one person walks up to a parked sedan
 // and gets in as its driver, while another walks up to a police car and pulls its seated driver
 // out to take the wheel. The seat animations end the moves, as in the game. Keep it while the world
-// runs (it owns the scene's looks and danger bus); the world needs a physics world.
+// runs (it owns the scene's looks, weapon kinds and danger bus); the world needs a physics world.
 class CarShowcase {
 public:
     // Looks come from the appearances file below contentDir, cars from its vehicles folder.
@@ -32,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<const AppearanceCatalog> _catalog;
+    std::shared_ptr<engine::AssetRegistry> _weapons;  // the people's fists
     DangerEventBus _bus;
 };
 
