@@ -1,0 +1,89 @@
+#include "GameFixture.h"
+
+#include "Plugins/App/Characters/DangerArgs.h"
+#include "Plugins/App/Characters/Movement/Laying.h"
+#include "Plugins/App/Characters/Templates/PersonTemplate.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using engine::KeyCode;
+
+engine::Animator& AnimatorOf(const game::Character& person) {
+    return *person.GetGameObject().GetComponentInChildren<engine::Animator>();
+}
+
+std::string BaseState(const game::Character& person) {
+    return std::string(AnimatorOf(person).CurrentStateName(0));
+}
+
+// Horizontal angle between where the chest faces and where the person's look-at point is.
+float ChestAimError(const game::Character& person) {
+    const engine::Transform& chest = *AnimatorOf(person).GetBoneTransform(engine::HumanBone::Chest);
+    const glm::vec3 lookAt = person.GetTransform().Find(game::PersonTemplate::kLookAtName)->Position();
+    glm::vec3 facing = chest.Forward();
+    glm::vec3 toPoint = lookAt - chest.Position();
+    facing.y = toPoint.y = 0.0f;
+    return glm::degrees(
+        std::acos(std::clamp(glm::dot(glm::normalize(facing), glm::normalize(toPoint)), -1.0f, 1.0f)));
+}
+
+// What the keys make the player do, its body plays; the people on the pavement stand animated
+// and fall and lie down when it happens to them.
+TEST_F(GameFixture, BodiesPlayWhatThePeopleDo) {
+    game::Character& player = *scene.player;
+    Frames(5);
+    EXPECT_EQ(BaseState(player), "Idle");
+    for (const game::Character* person : scene.targets) EXPECT_EQ(BaseState(*person), "Idle");
+
+    KeyDown(KeyCode::W);
+    Frames(60);
+    EXPECT_EQ(BaseState(player), "Run");  // 3.5 m/s
+    KeyUp(KeyCode::W);
+    Frames(60);
+    EXPECT_EQ(BaseState(player), "Idle");
+
+    HoldKey(KeyCode::Space, 1);
+    Frames(2);
+    EXPECT_EQ(BaseState(player), "Jump");
+    Frames(90);
+
+    Click();  // fists
+    Frames(2);
+    EXPECT_EQ(BaseState(player), "Punch");
+    Frames(90);
+
+    // The pistol: the arm comes up to its grip and the chest aims at the look-at point, also
+    // after a half turn of the camera.
+    HoldKey(KeyCode::Tab, 1);
+    TurnCamera(960.0f);
+    Frames(90);
+    EXPECT_LT(ChestAimError(player), 3.0f);
+    Click();
+    Frames(20);
+    HoldKey(KeyCode::R, 1);
+    Frames(10);
+    engine::Animator& animator = AnimatorOf(player);
+    const int arms = animator.GetLayerIndex("Arms");
+    EXPECT_EQ(animator.CurrentStateName(arms), "Reload");
+    EXPECT_GT(animator.GetLayerWeight(arms), 0.0f);
+
+    game::Character& lying = *scene.targets[2];
+    lying.GetGameObject().GetComponent<game::Laying>()->LayFor(2.0f);
+    Frames(30);
+    EXPECT_EQ(BaseState(lying), "Lying");
+
+    game::Character& dying = *scene.targets[3];
+    dying.Hit(game::DangerArgs(500.0f, game::DamageType::Gun, dying.GetTransform().Forward()));
+    Frames(30);
+    EXPECT_TRUE(AnimatorOf(dying).GetBool("Dead"));
+    EXPECT_EQ(BaseState(dying).rfind("Death", 0), 0u) << BaseState(dying);
+}
+
+}  // namespace
