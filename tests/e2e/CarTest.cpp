@@ -179,4 +179,29 @@ TEST_F(CarFixture, EAtTheOccupiedCarPullsItsDriverOutAndSeatsThePlayer) {
     EXPECT_LT(InCar(car, out).x, -1.0f) << "on the driver's side, outside the body";
 }
 
+TEST_F(CarFixture, InABackSeatTheSummarySaysPassengerAndEWalksThePlayerOutBesideTheDoor) {
+    game::Car& car = *scene.occupiedCar;
+    game::CarSit& rearLeft = *car.Sits()[2];
+    WalkTo(rearLeft.GetEntryPoint());
+    // The nearest seat would be the driver's: this one is asked for by name.
+    ASSERT_TRUE(Player().Enter(rearLeft));
+    Frames(180);
+    EXPECT_EQ(Seat(), nlohmann::json({{"state", "seated"}, {"driver", false}, {"car", "PoliceCar"}}));
+
+    glm::vec3 facingWhenOut{0.0f};
+    Player().Exited().Subscribe([&](game::CarSit&, game::CharacterInVehicle::ExitType) {
+        facingWhenOut = scene.player->GetTransform().Forward();
+    });
+    HoldKey(KeyCode::E, 1);
+    EXPECT_EQ(Seat(), nlohmann::json({{"state", "exiting"}, {"driver", false}, {"car", "PoliceCar"}}));
+    Frames(120);  // the getting-out clip
+    EXPECT_EQ(Seat(), nlohmann::json({{"state", "outside"}}));
+    // Let go on the street beside its door, facing away from the car (then the player turns
+    // where the camera looks).
+    const glm::vec3 door = rearLeft.GetExitPoint();
+    EXPECT_LT(glm::length(glm::vec2(PlayerPosition().x - door.x, PlayerPosition().z - door.z)), 0.1f);
+    EXPECT_NEAR(PlayerPosition().y, start.y, 0.05f);
+    EXPECT_LT(glm::dot(facingWhenOut, car.GetTransform().Right()), -0.99f);
+}
+
 }  // namespace
