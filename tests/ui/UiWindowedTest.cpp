@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -120,6 +122,30 @@ TEST_F(UiWindowed, DrawsImagesFillsClipsSpritesAndText) {
         }
     }
     EXPECT_GT(greenPixels, 200) << "four capital I strokes in green";
+}
+
+TEST_F(UiWindowed, ATextureMadeWhereAFreedOneLivedIsUploadedAfresh) {
+    // The same storage for both pictures, as the allocator may hand out after a free.
+    std::optional<Texture2D> slot;
+    const auto picture = [&](std::vector<std::uint8_t> rgba) {
+        slot.emplace();
+        slot->width = 1;
+        slot->height = 1;
+        slot->pixels = std::move(rgba);
+        return std::shared_ptr<Texture2D>(&*slot, [](Texture2D*) {});
+    };
+    auto& sprite = Box(*_canvas, {100, 100}, {100, 100}, {1, 1, 1, 1});
+    sprite.SetSprite({picture({255, 0, 0, 255}), {0, 0}, {1, 1}});
+    Render();
+    ASSERT_GT(At(150, 150).r, 240);
+
+    sprite.SetSprite({});
+    slot.reset();
+    sprite.SetSprite({picture({0, 0, 255, 255}), {0, 0}, {1, 1}});
+    Render();
+    const Rgb now = At(150, 150);
+    EXPECT_LT(now.r, 15) << "not the freed red picture";
+    EXPECT_GT(now.b, 240);
 }
 
 }  // namespace

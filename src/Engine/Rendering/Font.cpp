@@ -164,7 +164,7 @@ bool SizedFont::Rasterise(char32_t codepoint, Glyph& out) {
     out.uvMax = glm::vec2(static_cast<float>(_penX + w), static_cast<float>(_penY + h)) / atlasSize;
     _penX += w + 1;
     _rowHeight = std::max(_rowHeight, h);
-    ++_atlas.version;
+    _atlas.Changed();
     return true;
 }
 

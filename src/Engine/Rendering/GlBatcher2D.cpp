@@ -77,13 +77,6 @@ GlBatcher2D::~GlBatcher2D() {
     glDeleteVertexArrays(1, &_vao);
 }
 
-void GlBatcher2D::Forget(const Texture2D& texture) {
-    auto it = _textures.find(&texture);
-    if (it == _textures.end()) return;
-    glDeleteTextures(1, &it->second.name);
-    _textures.erase(it);
-}
-
 unsigned int GlBatcher2D::TextureFor(const Texture2D* texture) {
     if (texture == nullptr) return _white;
     Uploaded& uploaded = _textures[texture];

@@ -12,7 +12,8 @@ class GlProgram;
 
 // Draws a screen batch with OpenGL 3.3 core: one program, one streamed vertex
 // and index buffer, a scissor per clip. Textures are uploaded on first use and
-// again when their version changes. Needs a current context; the renderer calls
+// again when their version changes; the GL copy of a texture's address is reused
+// by whatever texture lives there next. Needs a current context; the renderer calls
 // it after the 3D scene. It leaves depth test and face culling on and blending
 // and scissor off, as the 3D pass expects.
 class GlBatcher2D {
@@ -23,8 +24,6 @@ public:
     GlBatcher2D& operator=(const GlBatcher2D&) = delete;
 
     void Draw(const Batch2D& batch, int viewportWidth, int viewportHeight);
-    // Frees the GL copy of a texture that is going away.
-    void Forget(const Texture2D& texture);
 
 private:
     struct Uploaded {

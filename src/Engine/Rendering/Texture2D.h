@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +11,20 @@ namespace engine {
 struct Texture2D {
     enum class Format : std::int32_t { Rgba8 = 0, Alpha8 = 1 };  // Alpha8: white, coverage in alpha
 
+    // Versions are unique across all textures, so a texture made where a freed one lived never
+    // passes for the freed one's upload.
+    static std::uint64_t NextVersion() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+    // Call after changing the pixels.
+    void Changed() { version = NextVersion(); }
+
     int width = 0;
     int height = 0;
     Format format = Format::Rgba8;
     std::vector<std::uint8_t> pixels;
-    std::uint64_t version = 1;
+    std::uint64_t version = NextVersion();
 };
 
 }  // namespace engine
