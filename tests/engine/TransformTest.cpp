@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -59,6 +60,50 @@ TEST(Transform, ReparentingKeepsWorldPoseOrLocalValues) {
     item.SetParent(&b, false);
     ExpectNear(item.Position(), {-4, 2, 3});
     EXPECT_THROW(b.SetParent(&item), engine::InvalidOperationException);
+}
+
+TEST(Transform, WorldPosesFollowEveryChangeAbove) {
+    engine::World world;
+    auto& root = world.CreateGameObject("Root").GetTransform();
+    auto& middle = world.CreateGameObject("Middle", &root).GetTransform();
+    auto& leaf = world.CreateGameObject("Leaf", &middle).GetTransform();
+    auto& other = world.CreateGameObject("Other").GetTransform();
+    leaf.SetLocalPosition({0, 0, 1});
+    other.SetPosition({0, 5, 0});
+
+    // Each change is read through a pose asked for just before it.
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 leafPosition;
+    } steps[] = {
+        {"start", [] {}, {0, 0, 1}},
+        {"root moves",
+         [&] {
+             root.SetPosition({10, 0, 0});
+         },
+         {10, 0, 1}},
+        {"middle turns", [&] { middle.SetLocalRotation(Yaw(90)); }, {11, 0, 0}},
+        {"root grows",
+         [&] {
+             root.SetLocalScale({2, 2, 2});
+         },
+         {12, 0, 0}},
+        {"middle goes under other", [&] { middle.SetParent(&other, false); }, {1, 5, 0}},
+        {"other moves",
+         [&] {
+             other.SetPosition({0, 7, 0});
+         },
+         {1, 7, 0}},
+        {"middle back to the top", [&] { middle.SetParent(nullptr, false); }, {1, 0, 0}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        ExpectNear(leaf.Position(), step.leafPosition);
+        ExpectNear(glm::vec3(leaf.LocalToWorldMatrix()[3]), step.leafPosition);
+    }
+    ExpectNear(leaf.Forward(), {1, 0, 0});
 }
 
 TEST(Transform, ChildrenKeepSiblingOrder) {

@@ -18,8 +18,9 @@ namespace detail {
 struct HookAccess;
 }
 
-// Frame phases a component takes part in; found at compile time from its overrides.
-enum class FramePhase : std::uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4, Start = 8 };
+// Frame phases a component takes part in, and whether it takes contact and trigger reports;
+// found at compile time from its overrides.
+enum class FramePhase : std::uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4, Start = 8, Reports = 16 };
 
 // Something attached to a scene object. The engine calls the hooks below; override only what is
 // needed: only components that override a per-frame hook are visited every frame.
@@ -107,6 +108,7 @@ struct HookAccess {
     static void OnTriggerExit(Component& c, Collider& x) { c.OnTriggerExit(x); }
     static void OnApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void OnApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+    static bool TakesReports(const Component& c) { return c.HasPhase(FramePhase::Reports); }
 
 // A hook that T cannot name from here was redeclared with narrower access: an override.
 #define MM_OVERRIDES_HOOK(hook)                                                     \
@@ -122,7 +124,20 @@ struct HookAccess {
     MM_OVERRIDES_HOOK(FixedUpdate)
     MM_OVERRIDES_HOOK(LateUpdate)
     MM_OVERRIDES_HOOK(Start)
+    MM_OVERRIDES_HOOK(OnCollisionEnter)
+    MM_OVERRIDES_HOOK(OnCollisionStay)
+    MM_OVERRIDES_HOOK(OnCollisionExit)
+    MM_OVERRIDES_HOOK(OnTriggerEnter)
+    MM_OVERRIDES_HOOK(OnTriggerStay)
+    MM_OVERRIDES_HOOK(OnTriggerExit)
 #undef MM_OVERRIDES_HOOK
+
+    template <class T>
+    static constexpr bool OverridesAnyReport() {
+        return OverridesOnCollisionEnter<T>() || OverridesOnCollisionStay<T>() ||
+               OverridesOnCollisionExit<T>() || OverridesOnTriggerEnter<T>() || OverridesOnTriggerStay<T>() ||
+               OverridesOnTriggerExit<T>();
+    }
 
     template <class T>
     static constexpr std::uint8_t PhasesOf() {
@@ -130,7 +145,8 @@ struct HookAccess {
             (OverridesUpdate<T>() ? static_cast<int>(FramePhase::Update) : 0) |
             (OverridesFixedUpdate<T>() ? static_cast<int>(FramePhase::FixedUpdate) : 0) |
             (OverridesLateUpdate<T>() ? static_cast<int>(FramePhase::LateUpdate) : 0) |
-            (OverridesStart<T>() ? static_cast<int>(FramePhase::Start) : 0));
+            (OverridesStart<T>() ? static_cast<int>(FramePhase::Start) : 0) |
+            (OverridesAnyReport<T>() ? static_cast<int>(FramePhase::Reports) : 0));
     }
 };
 

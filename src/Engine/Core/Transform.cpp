@@ -12,20 +12,58 @@
 
 namespace engine {
 
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    _localPosition = position;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    _localRotation = rotation;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    _localScale = scale;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (Transform* child : _children) child->MarkWorldDirty();
+}
+
+void Transform::RefreshWorld() const {
+    if (!_worldDirty) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    if (_parent) {
+        _parent->RefreshWorld();
+        _localToWorld = _parent->_localToWorld * local;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    } else {
+        _localToWorld = local;
+        _worldRotation = _localRotation;
+    }
+    _worldDirty = false;
+}
+
 glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    RefreshWorld();
+    return glm::vec3(_localToWorld[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    RefreshWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
+    SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -47,10 +85,9 @@ void Transform::SetForward(const glm::vec3& direction) {
     SetRotation(glm::quatLookAtLH(forward, worldUp));
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    RefreshWorld();
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
@@ -85,13 +122,14 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    MarkWorldDirty();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
         // Scale relative to the new parent, ignoring shear.
         const glm::mat4 local = _parent ? _parent->WorldToLocalMatrix() * world : world;
-        _localScale = glm::vec3(glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),
-                                glm::length(glm::vec3(local[2])));
+        SetLocalScale(glm::vec3(glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),
+                                glm::length(glm::vec3(local[2]))));
     }
     GetGameObject().OnParentChanged();
 }

@@ -19,11 +19,11 @@ public:
     Transform() = default;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -38,7 +38,7 @@ public:
     // takes the shortest arc from +Z, so the result is always defined. A zero vector changes nothing.
     void SetForward(const glm::vec3& direction);
 
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -62,11 +62,19 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The world pose is cached until this transform or one above it changes. A dirty transform
+    // has only dirty descendants, so marking stops where it finds one.
+    void MarkWorldDirty();
+    void RefreshWorld() const;
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool _worldDirty = true;
 };
 
 }  // namespace engine

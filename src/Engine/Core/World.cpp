@@ -278,6 +278,7 @@ void World::DestroyHierarchies(const std::vector<GameObject*>& roots) {
         if (Transform* parent = root->GetTransform().Parent())
             std::erase(parent->_children, &root->GetTransform());
         root->GetTransform()._parent = nullptr;
+        root->GetTransform().MarkWorldDirty();
         ForEachInHierarchy(*root, [](GameObject& object) { object._dead = true; });
     }
     _hasDeadObjects = true;

@@ -48,8 +48,8 @@ template <class Call>
 void SendToComponents(GameObject& object, Call&& call) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
-        // Transforms take no reports; skipping them spares a cast per object and report.
-        if (&component == &object.GetTransform() || !ReceivesReports(object, component)) continue;
+        // Only components that override a report hook are asked: people carry dozens of others.
+        if (!detail::HookAccess::TakesReports(component) || !ReceivesReports(object, component)) continue;
         Guarded(&component, [&] { call(component); });
     }
 }
