@@ -161,6 +161,17 @@ TEST(AnimatorPose, RootMotionMovesTheObjectUnlessAComponentTakesIt) {
     redirected.Frames(4);
     EXPECT_EQ(redirected.body->GetTransform().Position(), glm::vec3(0.0f));
     EXPECT_LT(glm::length(taker.taken - glm::vec3(0, 0, 1.0f)), 1e-4f);
+
+    // Takers that come and go after the animator has run are heard from and forgotten.
+    auto& late = moved.body->AddComponent<TakesRootMotion>();
+    late.animator = moved.animator;
+    const glm::vec3 before = moved.body->GetTransform().Position();
+    moved.Frames(4);
+    EXPECT_EQ(moved.body->GetTransform().Position(), before);
+    EXPECT_GT(glm::length(late.taken), 0.9f);
+    redirected.body->GetWorld().Destroy(taker);
+    redirected.Frames(5);
+    EXPECT_GT(redirected.body->GetTransform().Position().z, 0.5f);
 }
 
 }  // namespace

@@ -37,22 +37,42 @@ Transform* FindDescendant(const Transform& root, std::string_view name) {
     return nullptr;
 }
 
-// Calls visit on every created component of the object implementing I; the list may grow meanwhile.
-template <class I, class F>
-void ForEachReceiver(GameObject& object, F&& visit) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.GetComponentAt(i);
-        if (!component.IsCreated()) continue;
-        if (auto* receiver = dynamic_cast<I*>(&component)) visit(*receiver);
-    }
-}
-
 float ClipTime(const AnimationClip& clip, float time) {
     if (clip.loop) return std::fmod(std::max(time, 0.0f), clip.length);
     return std::clamp(time, 0.0f, clip.length);
 }
 
 }  // namespace
+
+Animator::Receivers& Animator::FindReceivers() {
+    const GameObject& object = GetGameObject();
+    if (_receivers.found && _receivers.version == object.ComponentsVersion()) return _receivers;
+    _receivers.events.clear();
+    _receivers.ik.clear();
+    _receivers.moves.clear();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(&component))
+            _receivers.events.emplace_back(&component, receiver);
+        if (auto* receiver = dynamic_cast<IAnimatorIKReceiver*>(&component))
+            _receivers.ik.emplace_back(&component, receiver);
+        if (auto* receiver = dynamic_cast<IAnimatorMoveReceiver*>(&component))
+            _receivers.moves.emplace_back(&component, receiver);
+    }
+    _receivers.version = object.ComponentsVersion();
+    _receivers.found = true;
+    return _receivers;
+}
+
+template <class I, class F>
+void Animator::ForEachReceiver(ReceiverList<I> Receivers::*list, F&& visit) {
+    // A receiver may add or remove components: the list is then found again and the walk goes on
+    // from the same place, as a walk over the components themselves would.
+    for (std::size_t i = 0; i < (FindReceivers().*list).size(); ++i) {
+        const auto [component, receiver] = (FindReceivers().*list)[i];
+        if (component->IsCreated()) visit(*receiver);
+    }
+}
 
 Animator::~Animator() {
     auto& registry = Registry();
@@ -309,7 +329,7 @@ bool Animator::FireEvents(int layerIndex) {
         for (const auto& event : state.events) {
             const float at = static_cast<float>(cycle) * length + event.time;
             if (!(at > from && at <= to)) continue;
-            ForEachReceiver<IAnimationEventReceiver>(GetGameObject(), [&](IAnimationEventReceiver& receiver) {
+            ForEachReceiver(&Receivers::events, [&](IAnimationEventReceiver& receiver) {
                 if (resets == _resets) receiver.OnAnimationEvent(event.name);
             });
             if (resets != _resets || !IsActiveAndEnabled()) return false;
@@ -375,7 +395,7 @@ void Animator::RunIKPass() {
         if (!layers[l].ikPass) continue;
         _ikLayer = l;
         for (auto& goal : _layers[l].goals) goal.positionWeight = goal.rotationWeight = 0.0f;
-        ForEachReceiver<IAnimatorIKReceiver>(GetGameObject(), [&](IAnimatorIKReceiver& receiver) {
+        ForEachReceiver(&Receivers::ik, [&](IAnimatorIKReceiver& receiver) {
             if (resets == _resets) receiver.OnAnimatorIK(l);
         });
         if (resets != _resets) return;
@@ -409,7 +429,7 @@ void Animator::ApplyRootMotionOf(float deltaTime) {
     _deltaPosition = transform.Rotation() * (state.clip.rootVelocity * (speed * deltaTime));
     _deltaRotation = AngleAxis(state.clip.rootTurnSpeed * speed * deltaTime, kUp);
     bool taken = false;
-    ForEachReceiver<IAnimatorMoveReceiver>(GetGameObject(), [&](IAnimatorMoveReceiver& receiver) {
+    ForEachReceiver(&Receivers::moves, [&](IAnimatorMoveReceiver& receiver) {
         taken = true;
         receiver.OnAnimatorMove();
     });

@@ -12,10 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class IAnimationEventReceiver;
+class IAnimatorIKReceiver;
+class IAnimatorMoveReceiver;
 class Transform;
 
 // Plays a controller's state graphs on a humanoid skeleton under its object. Each frame, in the
@@ -145,7 +149,23 @@ private:
     void WarnUnknown(int id, const char* kind) const;
     void WarnUnknown(std::string_view name, const char* kind) const;
 
+    // The receivers among the object's components, found again when its components change.
+    template <class I>
+    using ReceiverList = std::vector<std::pair<Component*, I*>>;
+    struct Receivers {
+        std::uint32_t version = 0;
+        bool found = false;
+        ReceiverList<IAnimationEventReceiver> events;
+        ReceiverList<IAnimatorIKReceiver> ik;
+        ReceiverList<IAnimatorMoveReceiver> moves;
+    };
+    Receivers& FindReceivers();
+    // Calls visit on each created receiver of the list, in the object's component order.
+    template <class I, class F>
+    void ForEachReceiver(ReceiverList<I> Receivers::*list, F&& visit);
+
     const AnimatorController* _controller = nullptr;
+    Receivers _receivers;
     AnimatorParameters _parameters;
     std::vector<LayerRuntime> _layers;
     std::array<Bone, kHumanBoneCount> _bones{};

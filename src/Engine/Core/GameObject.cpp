@@ -23,6 +23,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     component->_phases = phases;
     Component& attached = *component;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     SyncComponent(attached);
 }
 

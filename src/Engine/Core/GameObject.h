@@ -47,6 +47,8 @@ public:
 
     std::size_t ComponentCount() const { return _components.size(); }
     Component& GetComponentAt(std::size_t index) const { return *_components.at(index); }
+    // Changes whenever a component is added or removed: lets callers keep lists of components.
+    std::uint32_t ComponentsVersion() const { return _componentsVersion; }
 
     void SetActive(bool active);
     bool ActiveSelf() const { return _activeSelf; }
@@ -86,6 +88,7 @@ private:
     Scene* _scene;
     Transform* _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint32_t _componentsVersion = 0;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

@@ -297,6 +297,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.IsCreated()) Guarded(&c, [&] { detail::HookAccess::OnDestroy(c); });
     std::erase_if(object._components,
                   [&](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+    ++object._componentsVersion;
 }
 
 void World::FreeDeadObjects() {
