@@ -1,6 +1,6 @@
 #include "Plugins/App/Loader/GameScene.h"
 
-#include "Plugins/App/Animations/Templates/CharacterAnimationKit.h"
+#include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
@@ -25,7 +25,6 @@
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
 #include "Plugins/App/Vehicles/Templates/CarTemplate.h"
-#include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/GunConfig.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
@@ -83,15 +82,12 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
     world.Templates().Register(GameScene::kPlayerTemplate,
                                [loadout, look, &bus = content.bus](engine::World& w) -> engine::GameObject& {
-                                   engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
+                                   const AppearanceConfig* looks[] = {look};
+                                   engine::GameObject& person =
+                                       BuildAnimatedPerson(w, HumanoidRole::Player, looks, loadout, &bus);
                                    person.SetName(GameScene::kPlayerTemplate);
                                    person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
                                    person.AddComponent<Player>();
-                                   const AppearanceConfig* looks[] = {look};
-                                   CharacterAnimationKit::AddBody(person, HumanoidRole::Player, looks);
-                                   WeaponLoadout::Arm(person, loadout);
-                                   CarUserKit::Add(person, CarUserSettings{}, bus);
-                                   CharacterAnimationKit::Add(person);
                                    return person;
                                });
 }
@@ -144,11 +140,7 @@ Character& StandingPerson(engine::World& world, const GameContent& content, cons
     const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
     const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists}, .defaultProjectiles = {{&fists, 0}}};
     engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-        engine::GameObject& built = w.Templates().Get(PersonTemplate::kName)(w);
-        CharacterAnimationKit::AddBody(built, HumanoidRole::Pedestrian, looks);
-        WeaponLoadout::Arm(built, loadout);
-        CharacterAnimationKit::Add(built);
-        return built;
+        return BuildAnimatedPerson(w, HumanoidRole::Pedestrian, looks, loadout, nullptr);
     });
     person.SetName(std::string("Pedestrian ") + appearance);
     person.GetTransform().SetPositionAndRotation(position, engine::LookRotation(facing));
@@ -161,17 +153,13 @@ void RegisterDriver(engine::World& world, GameContent& content) {
     const WeaponKinds kinds = WeaponKinds::Load(content.registry);
     const WeaponLoadoutSettings loadout{.kinds = kinds, .defaultProjectiles = {{kinds.fists, 0}}};
     DangerEventBus& bus = content.bus;
-    world.Templates().Register(GameScene::kDriverTemplate,
-                               [loadout, look, &bus](engine::World& w) -> engine::GameObject& {
-                                   engine::GameObject& person = w.Templates().Get(PersonTemplate::kName)(w);
-                                   person.SetName(GameScene::kDriverTemplate);
-                                   const AppearanceConfig* looks[] = {look};
-                                   CharacterAnimationKit::AddBody(person, HumanoidRole::Police, looks);
-                                   WeaponLoadout::Arm(person, loadout);
-                                   CarUserKit::Add(person, {}, bus);
-                                   CharacterAnimationKit::Add(person);
-                                   return person;
-                               });
+    world.Templates().Register(
+        GameScene::kDriverTemplate, [loadout, look, &bus](engine::World& w) -> engine::GameObject& {
+            const AppearanceConfig* looks[] = {look};
+            engine::GameObject& person = BuildAnimatedPerson(w, HumanoidRole::Police, looks, loadout, &bus);
+            person.SetName(GameScene::kDriverTemplate);
+            return person;
+        });
 }
 
 const CarSettings& CarKind(const GameContent& content, std::string_view name) {

@@ -9,7 +9,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
-#include "Plugins/App/Animations/Templates/CharacterAnimationKit.h"
+#include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Movement/CharacterMovement.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
@@ -73,12 +73,7 @@ engine::GameObject& SpawnPerson(engine::World& world, const AppearanceCatalog& c
     const AppearanceConfig* looks[] = {catalog.Find(appearance)};
     const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists}, .defaultProjectiles = {{&fists, 0}}};
     engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-        engine::GameObject& built = w.Templates().Get(PersonTemplate::kName)(w);
-        CharacterAnimationKit::AddBody(built, role, looks);
-        WeaponLoadout::Arm(built, loadout);
-        CarUserKit::Add(built, {}, bus);
-        CharacterAnimationKit::Add(built);
-        return built;
+        return BuildAnimatedPerson(w, role, looks, loadout, &bus);
     });
     person.GetTransform().SetPositionAndRotation(at, engine::Euler(0, yaw, 0));
     return person;

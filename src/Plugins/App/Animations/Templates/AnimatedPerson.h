@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Plugins/App/Characters/Visuals/HumanoidControllers.h"
+
+#include <span>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class AppearanceConfig;
+class DangerEventBus;
+struct WeaponLoadoutSettings;
+
+// A person from the person template with the animated body of one of the looks, the weapons in
+// its hands and, given a bus, what it takes to use cars; the kits go on in the order they need.
+engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
+                                        std::span<const AppearanceConfig* const> looks,
+                                        const WeaponLoadoutSettings& loadout, DangerEventBus* carUserBus);
+
+}  // namespace game
