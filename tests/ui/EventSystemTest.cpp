@@ -299,4 +299,35 @@ TEST_F(EventSystemTest, InputPointersReachTheEventSystemLikeAPlayersFingers) {
     EXPECT_EQ(clicks, 3) << "a cancelled touch does not click";
 }
 
+TEST_F(EventSystemTest, APointerListenerRunsBeforeRoutingSoWhatItShowsIsPressed) {
+    auto& button = canvas.AddChild<engine::Button>("hidden");
+    button.SetAnchors({0, 0}, {0, 0});
+    button.SetPivot({0, 0});
+    button.SetActive(false);
+    int clicks = 0;
+    button.Clicked().Subscribe([&] { ++clicks; });
+    std::vector<engine::PointerEventType> heard;
+    ui.PointerArriving().Subscribe([&](const engine::PointerEvent& event) {
+        heard.push_back(event.type);
+        if (event.type == engine::PointerEventType::Down && event.id == 0) {
+            button.SetActive(true);
+            canvas.LayoutFor(ui.ScreenSize());
+        }
+    });
+    engine::Input input;
+    const auto frame = [&] {
+        input.BeginFrame();
+        ui.Update(1.0f / 60.0f, input);
+    };
+    input.Push({engine::InputEventType::TouchDown, 0, 0, {20, 20}, 0});
+    frame();
+    EXPECT_TRUE(button.IsPressed()) << "the touch that showed the button presses it";
+    input.Push({engine::InputEventType::TouchMove, 0, 0, {25, 20}, 0});
+    input.Push({engine::InputEventType::TouchUp, 0, 0, {25, 20}, 0});
+    frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(heard, (std::vector{engine::PointerEventType::Down, engine::PointerEventType::Move,
+                                  engine::PointerEventType::Up}));
+}
+
 }  // namespace

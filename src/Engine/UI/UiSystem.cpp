@@ -83,6 +83,7 @@ void UiSystem::Update(float unscaledDelta) {
 void UiSystem::Update(float unscaledDelta, const Input& input) {
     Update(unscaledDelta);
     for (const PointerEvent& event : input.PointerEvents()) {
+        _pointerArriving.Raise(event);
         switch (event.type) {
             case PointerEventType::Down:
                 _events.PointerDown(event.id, event.position, _time);

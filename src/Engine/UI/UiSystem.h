@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Subsystem.h"
+#include "Engine/Input/Pointer.h"
 #include "Engine/Rendering/Batch2D.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
@@ -46,6 +48,9 @@ public:
     glm::vec2 ScreenSize() const { return _screenSize; }
 
     EventSystem& Events() { return _events; }
+    // Raised with each pointer event just before the event system routes it, so a listener can
+    // still change what the pointer lands on (controls that appear under the first touch).
+    Event<const PointerEvent&>& PointerArriving() { return _pointerArriving; }
     Tweens& GetTweens() { return _tweens; }
     // Unscaled seconds the interface has run.
     float Time() const { return _time; }
@@ -67,6 +72,7 @@ private:
     std::vector<std::unique_ptr<Canvas>> _owned;
     std::vector<Canvas*> _canvases;  // by sort order, lowest first
     EventSystem _events;
+    Event<const PointerEvent&> _pointerArriving;
     Tweens _tweens;
     Batch2D _drawList;
     glm::vec2 _screenSize{1280.0f, 720.0f};

@@ -13,10 +13,14 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -27,7 +31,12 @@ namespace {
 
 constexpr glm::vec4 kPadColor{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr glm::vec4 kKnobColor{1.0f, 1.0f, 1.0f, 0.45f};
-constexpr glm::vec4 kButtonColor{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr glm::vec4 kButtonColor{0.08f, 0.08f, 0.1f, 0.45f};
+constexpr glm::vec4 kLabelColor{1.0f, 1.0f, 1.0f, 0.95f};
+// Canvas units, so they grow and shrink with the screen like the buttons.
+constexpr int kLabelSize = 19;
+constexpr int kSmallLabelSize = 16;
+constexpr int kArrowSize = 40;
 
 // The canvas lives as long as the scene's controls, unless the interface goes first.
 class HudCanvas : public engine::Behaviour {
@@ -43,6 +52,54 @@ protected:
 
 private:
     engine::UiElement::Ref _canvas;
+};
+
+// Keeps the touch controls out of the way of keys, mouse and gamepad until a finger touches the
+// screen. They appear before that touch is routed, so it presses what it lands on; walking with the
+// keys or a stick while no finger is down puts them away again.
+class ShowOnTouch : public engine::Behaviour {
+public:
+    explicit ShowOnTouch(engine::Canvas& canvas) : _canvas(canvas.MakeRef()) { canvas.SetActive(false); }
+
+protected:
+    void Awake() override {
+        _ui = engine::UiSystem::Of(GetWorld());
+        _subscription = _ui->PointerArriving().Subscribe(
+            [this](const engine::PointerEvent& event) {
+                if (event.type == engine::PointerEventType::Down && event.id != engine::kMousePointerId)
+                    Show();
+            },
+            this);
+    }
+    void Update() override {
+        engine::UiElement* canvas = _canvas.Get();
+        if (!canvas || !canvas->ActiveSelf()) return;
+        const engine::Input& input = engine::InputSystem::Of(GetWorld())->GetInput();
+        const bool walking = input.GetAxisRaw("Horizontal") != 0.0f || input.GetAxisRaw("Vertical") != 0.0f;
+        if (walking && !AnyFingerDown(input)) canvas->SetActive(false);
+    }
+    void OnDestroy() override {
+        if (_ui && engine::UiSystem::Of(GetWorld()) == _ui) _ui->PointerArriving().Unsubscribe(_subscription);
+    }
+
+private:
+    void Show() {
+        auto* canvas = static_cast<engine::Canvas*>(_canvas.Get());
+        if (!canvas || canvas->ActiveSelf() || !IsActiveAndEnabled()) return;
+        canvas->SetActive(true);
+        // This frame's layout skipped the hidden canvas, and the touch is about to hit-test it.
+        canvas->LayoutFor(_ui->ScreenSize());
+    }
+    static bool AnyFingerDown(const engine::Input& input) {
+        return std::ranges::any_of(input.Pointers(), [](const engine::Pointer& pointer) {
+            return pointer.id != engine::kMousePointerId && pointer.phase != engine::PointerPhase::Ended &&
+                   pointer.phase != engine::PointerPhase::Canceled;
+        });
+    }
+
+    engine::UiElement::Ref _canvas;
+    engine::UiSystem* _ui = nullptr;
+    engine::SubscriptionId _subscription;
 };
 
 // A set of buttons shown together; its hold buttons let go of their fingers while hidden.
@@ -121,6 +178,19 @@ T& Place(engine::UiElement& parent, const char* name, glm::vec2 anchor, glm::vec
     return element;
 }
 
+// A caption over the middle of a button; touches go through it to the button.
+void Label(engine::UiElement& button, const char* text, int fontSize) {
+    auto& label = button.AddChild<engine::Text>(GameHud::kLabelName);
+    label.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    label.SetSizeDelta({0.0f, 0.0f});
+    label.SetRichText(false);
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetAlignment(engine::Text::Alignment::MiddleCenter);
+    label.SetColor(kLabelColor);
+    label.SetRaycastTarget(false);
+}
+
 struct Pad {
     engine::Image* area;
     engine::Image* hinge;
@@ -149,6 +219,7 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     if (!ui) return hud;
     engine::Canvas& canvas = ui->CreateCanvas(kCanvasName, 10);
     controls.AddComponent<HudCanvas>(canvas);
+    controls.AddComponent<ShowOnTouch>(canvas);
 
     // First, so that it lies under every other control and gets only the touches they leave.
     auto& dragArea = canvas.AddChild<engine::Image>(kCameraDragArea);
@@ -173,25 +244,33 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     engine::UiElement& onFoot = GroupLayer(canvas, "On Foot");
     auto& jump = Place<engine::Image>(onFoot, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
                                       kButtonColor);
+    Label(jump, "Jump", kLabelSize);
     hud._jump = &controls.AddComponent<HoldButton>(&jump);
     hud._reload = &Place<engine::Button>(onFoot, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
                                          {80.0f, 80.0f}, kButtonColor);
     hud._switchWeapon = &Place<engine::Button>(onFoot, kSwitchWeaponButton, {1.0f, 0.0f}, {-100.0f, 340.0f},
                                                {80.0f, 80.0f}, kButtonColor);
+    Label(*hud._reload, "Reload", kLabelSize);
+    Label(*hud._switchWeapon, "Switch\nweapon", kSmallLabelSize);
     hud._enterCar = &Place<engine::Button>(onFoot, kEnterCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
                                            {80.0f, 80.0f}, kButtonColor);
+    Label(*hud._enterCar, "Get in", kLabelSize);
 
     // The brake where the thumb finds the jump on foot, the steering above the movement pad.
     engine::UiElement& inCar = GroupLayer(canvas, "In Car");
     auto& brake = Place<engine::Image>(inCar, kBrakeButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
                                        kButtonColor);
+    Label(brake, "Brake", kLabelSize);
     hud._brake = &controls.AddComponent<HoldButton>(&brake);
     hud._exitCar = &Place<engine::Button>(inCar, kExitCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
                                           {80.0f, 80.0f}, kButtonColor);
+    Label(*hud._exitCar, "Get out", kLabelSize);
     auto& steerLeft = Place<engine::Image>(inCar, kSteerLeftButton, {0.0f, 0.0f}, {90.0f, 380.0f},
                                            {110.0f, 90.0f}, kButtonColor);
     auto& steerRight = Place<engine::Image>(inCar, kSteerRightButton, {0.0f, 0.0f}, {240.0f, 380.0f},
                                             {110.0f, 90.0f}, kButtonColor);
+    Label(steerLeft, "\u25C0", kArrowSize);
+    Label(steerRight, "\u25B6", kArrowSize);
     auto& left = controls.AddComponent<HoldButton>(&steerLeft);
     auto& right = controls.AddComponent<HoldButton>(&steerRight);
     controls.AddComponent<SteerButtons>(left, right);

@@ -16,8 +16,10 @@ class InputHandler;
 // lower right, and buttons above it to jump, reload, switch weapons and get into a car; in a car
 // the on-foot buttons give way to brake (reversing when held at a crawl), steering and getting
 // out. Their components go on `controls` before the input handler so that they write before it
-// reads; Bind hands the buttons to the handler once it exists. Without an interface in the world
-// there is nothing to touch and nothing is added.
+// reads; Bind hands the buttons to the handler once it exists. Every button carries a caption.
+// The controls stay hidden until the first touch (which still presses what it lands on) and hide
+// again when the player walks with keys or a gamepad. Without an interface in the world there is
+// nothing to touch and nothing is added.
 class GameHud {
 public:
     static constexpr const char* kCanvasName = "HUD";
@@ -32,6 +34,8 @@ public:
     static constexpr const char* kBrakeButton = "Brake";
     static constexpr const char* kSteerLeftButton = "Steer Left";
     static constexpr const char* kSteerRightButton = "Steer Right";
+    // The caption under each button.
+    static constexpr const char* kLabelName = "Label";
 
     static GameHud AddControls(engine::World& world, engine::GameObject& controls);
     void Bind(InputHandler& handler) const;
