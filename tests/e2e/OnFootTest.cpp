@@ -4,6 +4,7 @@
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Math/Rotation.h"
 
@@ -61,8 +62,16 @@ TEST_F(GameFixture, APunchHurtsTheManOnTheLeft) {
     HoldKey(KeyCode::W, 30);  // up against him
     ASSERT_EQ(Equipped(), WeaponLoadout::kFistsIndex);
     Click();
-    Frames(60);
+    // The man flinches: his body plays the hit reaction, then stands again.
+    const engine::Animator& body = *man.GetComponentInChildren<engine::Animator>();
+    bool flinched = false;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        flinched = flinched || body.IsInState(0, "HitReaction");
+    }
     EXPECT_LT(man.Health(), man.MaxHealth());
+    EXPECT_TRUE(flinched);
+    EXPECT_TRUE(body.IsInState(0, "Idle")) << body.CurrentStateName(0);
     EXPECT_TRUE(scene.player->IsAlive());
 }
 

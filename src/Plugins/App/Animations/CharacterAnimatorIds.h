@@ -15,6 +15,7 @@ inline constexpr int Dead = engine::AnimatorStringToHash("Dead");
 inline constexpr int DeathVariant = engine::AnimatorStringToHash("DeathVariant");
 inline constexpr int Laying = engine::AnimatorStringToHash("Laying");
 inline constexpr int Protection = engine::AnimatorStringToHash("Protection");
+inline constexpr int WasHit = engine::AnimatorStringToHash("WasHit");
 inline constexpr int Punched = engine::AnimatorStringToHash("Punched");
 inline constexpr int PunchDirection = engine::AnimatorStringToHash("PunchDirection");
 inline constexpr int Reloading = engine::AnimatorStringToHash("Reloading");

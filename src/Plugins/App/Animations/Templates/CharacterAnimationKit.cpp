@@ -7,6 +7,7 @@
 #include "Plugins/App/Animations/CharacterCarClimb.h"
 #include "Plugins/App/Animations/CharacterDeathAnimation.h"
 #include "Plugins/App/Animations/CharacterEjectionAnimation.h"
+#include "Plugins/App/Animations/CharacterHitAnimation.h"
 #include "Plugins/App/Animations/CharacterInVehicle_Snap.h"
 #include "Plugins/App/Animations/CharacterLayingAnimation.h"
 #include "Plugins/App/Animations/CharacterMovementAnimations.h"
@@ -73,6 +74,7 @@ void CharacterAnimationKit::Add(engine::GameObject& person, const CharacterAnima
     // before the IK turns the chest.
     person.AddComponent<CharacterMovementAnimations>(settings.animationAcceleration);
     person.AddComponent<CharacterDeathAnimation>();
+    person.AddComponent<CharacterHitAnimation>();
     person.AddComponent<CharacterLayingAnimation>();
     person.AddComponent<CharacterPunchAnimation>();
     person.AddComponent<CharacterReloadAnimation>(settings.reload);
