@@ -63,9 +63,13 @@ TEST_F(InCarCameraFixture, GettingInPullsTheCameraBackAndSwingsItBehindTheCarOnc
     EXPECT_FLOAT_EQ(rig->CameraDistance(), 10.0f);
     EXPECT_NEAR(YawOffCar(), turned, 0.2f) << "swung before the player left the camera alone";
 
-    Frames(240);
-    EXPECT_LT(YawOffCar(), turned - 3.0f);
-    EXPECT_GT(YawOffCar(), 0.0f);
+    Frames(60);
+    const float swinging = YawOffCar();
+    EXPECT_LT(swinging, turned - 3.0f);
+    EXPECT_GT(swinging, 0.0f) << "a swing, not a jump";
+    // Seconds, not a quarter of a minute, to come round behind the car.
+    Frames(180);
+    EXPECT_NEAR(YawOffCar(), 0.0f, 2.0f);
     EXPECT_NEAR(Roll(), 0.0f, 1e-3f);
 }
 

@@ -108,6 +108,11 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     node.AddComponent<CameraOffsetBasedOnDistance>();
     BlendTowardsCar::Settings blend;
     blend.baseRotation = engine::Euler(kPitch, 0, 0);
+    // A quarter turn in about a second and a half, easing in over the last degrees.
+    blend.angularAcceleration = 90.0f;
+    blend.angularDeceleration = 360.0f;
+    blend.maxAngularSpeed = 120.0f;
+    blend.speedOverAngularDistanceCoefficient = engine::AnimationCurve::Linear({{0.0f, 0.2f}, {20.0f, 1.0f}});
     node.AddComponent<BlendTowardsCar>(blend);
     // The steady alternative to the swing; both at once would fight over the node.
     node.AddComponent<InCarAutoCamera>().SetEnabled(false);
