@@ -3,6 +3,7 @@
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+#include "Plugins/App/Weapons/WeaponConfig.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
@@ -123,6 +124,20 @@ TEST_F(GameFixture, WeaponSwitchingWrapsRoundBothWays) {
     EXPECT_EQ(Equipped(), WeaponLoadout::kShotgunIndex);
     HoldKey(KeyCode::Q, 1);
     EXPECT_EQ(Equipped(), WeaponLoadout::kMachineGunIndex);
+}
+
+// Each gun G hands out comes loaded: the first pull of the trigger fires, with no reload first.
+TEST_F(GameFixture, EachGunHandedOutFiresAtOnce) {
+    for (int kind = WeaponLoadout::kRifleIndex; kind <= WeaponLoadout::kShotgunIndex; ++kind) {
+        HoldKey(KeyCode::G, 1);
+        ASSERT_EQ(Equipped(), kind);
+        auto& gun = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());
+        const int total = gun.BulletsInClip() + gun.ProjectilesCount();
+        ASSERT_GT(gun.ProjectilesCount(), 0) << gun.Config().Id();
+        Frames(30);
+        Click();
+        EXPECT_EQ(gun.BulletsInClip(), std::min(gun.ClipSize(), total) - 1) << gun.Config().Id();
+    }
 }
 
 TEST_F(GameFixture, ReloadRefillsTheClipFromTheReserve) {

@@ -34,8 +34,12 @@ void DebugWeapons::Update() {
     _arsenal->SetProjectilesCount(kind, std::min(_reserves[_next], _arsenal->GetMaxAmmo(&kind)), false);
     ++_next;
     const auto& weapons = _arsenal->Weapons();
-    for (int i = 0; i < static_cast<int>(weapons.size()); ++i)
-        if (&weapons[i]->Config() == &kind) _arsenal->SetEquippedWeaponIndex(i);
+    for (int i = 0; i < static_cast<int>(weapons.size()); ++i) {
+        if (&weapons[i]->Config() != &kind) continue;
+        // Its clip was filled at start from an empty reserve: load it from the new one.
+        weapons[i]->Initialize();
+        _arsenal->SetEquippedWeaponIndex(i);
+    }
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 class CharacterArsenal;
 class WeaponConfig;
 
-// A debug key (G) hands the player the next weapon of a list with its reserve and equips it.
+// A debug key (G) hands the player the next weapon of a list, loaded, with its reserve, and equips it.
 class DebugWeapons : public engine::Behaviour {
 public:
     DebugWeapons(std::vector<const WeaponConfig*> kinds, std::vector<int> reserves);
