@@ -49,6 +49,14 @@ TEST_F(GameFixture, BodiesPlayWhatThePeopleDo) {
     Frames(60);
     EXPECT_EQ(BaseState(player), "Idle");
 
+    // Stopping from a sprint: the legs stop with the body, not a second later.
+    KeyDown(KeyCode::LeftShift);
+    HoldKey(KeyCode::W, 90);
+    KeyUp(KeyCode::LeftShift);
+    ASSERT_NE(BaseState(player), "Idle");
+    Frames(30);
+    EXPECT_EQ(BaseState(player), "Idle");
+
     HoldKey(KeyCode::Space, 1);
     Frames(2);
     EXPECT_EQ(BaseState(player), "Jump");

@@ -18,7 +18,7 @@ namespace game {
 class AppearanceConfig;
 
 struct CharacterAnimationSettings {
-    float animationAcceleration = 6.0f;  // m/s per second of the blend speeds
+    float animationAcceleration = 20.0f;  // m/s per second of the blend speeds: the legs stop with the body
     float armsLayerWeightSpeed = 2.0f;
     float offsetAngularSpeed = 90.0f;
     float doorOpenValueSpeed = 2.0f;
