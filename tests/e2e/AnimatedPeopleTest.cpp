@@ -53,7 +53,7 @@ TEST_F(GameFixture, BodiesPlayWhatThePeopleDo) {
     KeyDown(KeyCode::LeftShift);
     HoldKey(KeyCode::W, 90);
     KeyUp(KeyCode::LeftShift);
-    ASSERT_NE(BaseState(player), "Idle");
+    ASSERT_EQ(BaseState(player), "Sprint");  // 5.25 m/s
     Frames(30);
     EXPECT_EQ(BaseState(player), "Idle");
 

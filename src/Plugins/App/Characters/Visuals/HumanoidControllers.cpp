@@ -72,8 +72,9 @@ void AddBaseLayer(AnimatorController& c, const HumanoidMotionStyle& style) {
     }
     walk.AddTransition("Run").When("RunAnimationSpeed", Mode::Greater, 3.2f).Duration(0.2f);
     run.AddTransition("Walk").When("RunAnimationSpeed", Mode::Less, 2.8f).Duration(0.25f);
-    run.AddTransition("Sprint").When("RunAnimationSpeed", Mode::Greater, 6.4f).Duration(0.2f);
-    sprint.AddTransition("Run").When("RunAnimationSpeed", Mode::Less, 6.0f).Duration(0.25f);
+    // People run at 3.5 m/s and sprint at half as fast again.
+    run.AddTransition("Sprint").When("RunAnimationSpeed", Mode::Greater, 4.6f).Duration(0.2f);
+    sprint.AddTransition("Run").When("RunAnimationSpeed", Mode::Less, 4.2f).Duration(0.25f);
     for (auto* moving : {&walk, &run, &sprint}) AddToIdleWhenStill(*moving);
     for (auto* onFoot : {&idle, &walk, &run, &sprint}) AddOnFootActions(*onFoot);
 

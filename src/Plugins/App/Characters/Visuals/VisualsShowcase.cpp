@@ -73,10 +73,10 @@ protected:
                 move(0.0f, 1.5f);
                 break;
             case Action::Run:
-                move(0.0f, 4.8f);
+                move(0.0f, 3.5f);
                 break;
             case Action::Sprint:
-                move(0.0f, 7.5f);
+                move(0.0f, 5.25f);
                 break;
             case Action::Punch: {
                 // A punch every 0.6 s, hands taking turns.
