@@ -94,4 +94,28 @@ TEST_F(GameFixture, BodiesPlayWhatThePeopleDo) {
     EXPECT_EQ(BaseState(dying).rfind("Death", 0), 0u) << BaseState(dying);
 }
 
+// In the air the legs stay drawn up until the player is nearly down: no standing pose half a
+// metre above the pavement on the way down.
+TEST_F(GameFixture, AJumpKeepsTheLegsDrawnUpUntilTheLanding) {
+    const engine::Animator& body = AnimatorOf(*scene.player);
+    const auto hipsOverFoot = [&body] {
+        return body.GetBoneTransform(engine::HumanBone::Hips)->Position().y -
+               body.GetBoneTransform(engine::HumanBone::LeftFoot)->Position().y;
+    };
+    Frames(5);
+    const float standing = hipsOverFoot();
+    HoldKey(KeyCode::Space, 1);
+    float highest = 0.0f;
+    int checked = 0;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        const float height = PlayerPosition().y - start.y;
+        highest = std::max(highest, height);
+        if (height >= highest || height < 0.3f) continue;  // going up, or all but down
+        ++checked;
+        EXPECT_LT(hipsOverFoot(), 0.8f * standing) << "at " << height << " m on the way down";
+    }
+    EXPECT_GT(checked, 10);
+}
+
 }  // namespace

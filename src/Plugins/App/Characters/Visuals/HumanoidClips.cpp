@@ -155,11 +155,13 @@ AnimationClip Sprint(const HumanoidMotionStyle& style) {
     return Locomotion(style, {2.0f, 2.0f, 95.0f, 90.0f, 5.0f, 2.2f}, 0.6f);
 }
 
+// The body leaves the ground as the clip starts and lands about 0.9 s later (a 1 m jump): the
+// legs draw up at once and stay up until the landing crouch.
 AnimationClip Jump() {
-    return AnimationClip::Procedural(0.9f, false, [](const ClipContext& c, HumanPose& pose) {
+    return AnimationClip::Procedural(1.0f, false, [](const ClipContext& c, HumanPose& pose) {
         const float t = c.normalizedTime;
-        const float crouch = Bump(0.0f, 0.25f, t) + Bump(0.8f, 1.0f, t);
-        const float air = Smooth(0.15f, 0.3f, t) * (1.0f - Smooth(0.75f, 0.9f, t));
+        const float crouch = Bump(0.85f, 1.0f, t);
+        const float air = Smooth(0.0f, 0.15f, t) * (1.0f - Smooth(0.82f, 0.92f, t));
         pose.Rotate(HumanBone::LeftUpperLeg, -30.0f * crouch - 50.0f * air);
         pose.Rotate(HumanBone::RightUpperLeg, -30.0f * crouch - 20.0f * air);
         pose.Rotate(HumanBone::LeftLowerLeg, 60.0f * crouch + 80.0f * air);
