@@ -183,10 +183,6 @@ void BM_PlayerDrivesTheCity(benchmark::State& state) {
 BENCHMARK(BM_PlayerDrivesTheCity)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarksCountingBullet(argc, argv)) return 1;
     return 0;
 }

@@ -162,11 +162,7 @@ BENCHMARK(BareBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarksCountingBullet(argc, argv)) return 1;
     for (const auto& [count, ours] : g_oursMs) {
         const auto bare = g_bareMs.find(count);
         if (bare == g_bareMs.end()) continue;

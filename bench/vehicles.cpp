@@ -163,11 +163,7 @@ BENCHMARK(BareBulletVehicles)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::RunBenchmarksCountingBullet(argc, argv)) return 1;
     if (g_oursMs > 0.0 && g_bareMs > 0.0)
         std::printf("%d cars: best ours %.3f ms, bare raycast vehicles %.3f ms per step, ratio %.2f\n", kCars,
                     g_oursMs, g_bareMs, g_oursMs / g_bareMs);

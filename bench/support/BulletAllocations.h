@@ -1,6 +1,7 @@
 #pragma once
 
 #include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <new>
@@ -12,6 +13,17 @@ namespace bench {
 inline void CountBulletAllocations() {
     btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
                             [](void* memory) { ::operator delete(memory); });
+}
+
+// A benchmark program's main with Bullet's allocations counted; false when an argument was not
+// understood.
+inline bool RunBenchmarksCountingBullet(int& argc, char** argv) {
+    CountBulletAllocations();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return true;
 }
 
 }  // namespace bench
