@@ -5,25 +5,20 @@
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/Joystick.h"
 #include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
-#include "Plugins/App/Controls/PlayerSeat.h"
 #include "Plugins/App/Controls/ShootingJoystick.h"
-#include "Plugins/Validation/ValidationExtensions.h"
+#include "Plugins/App/Controls/SteerButtons.h"
+#include "Plugins/App/Loader/SeatButtonGroups.h"
+#include "Plugins/App/Loader/ShowOnTouch.h"
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputSystem.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
-
-#include <algorithm>
-
-#include <utility>
-#include <vector>
 
 namespace game {
 
@@ -52,111 +47,6 @@ protected:
 
 private:
     engine::UiElement::Ref _canvas;
-};
-
-// Keeps the touch controls out of the way of keys, mouse and gamepad until a finger touches the
-// screen. They appear before that touch is routed, so it presses what it lands on; walking with the
-// keys or a stick while no finger is down puts them away again.
-class ShowOnTouch : public engine::Behaviour {
-public:
-    explicit ShowOnTouch(engine::Canvas& canvas) : _canvas(canvas.MakeRef()) { canvas.SetActive(false); }
-
-protected:
-    void Awake() override {
-        _ui = engine::UiSystem::Of(GetWorld());
-        _subscription = _ui->PointerArriving().Subscribe(
-            [this](const engine::PointerEvent& event) {
-                if (event.type == engine::PointerEventType::Down && event.id != engine::kMousePointerId)
-                    Show();
-            },
-            this);
-    }
-    void Update() override {
-        engine::UiElement* canvas = _canvas.Get();
-        if (!canvas || !canvas->ActiveSelf()) return;
-        const engine::Input& input = engine::InputSystem::Of(GetWorld())->GetInput();
-        const bool walking = input.GetAxisRaw("Horizontal") != 0.0f || input.GetAxisRaw("Vertical") != 0.0f;
-        if (walking && !AnyFingerDown(input)) canvas->SetActive(false);
-    }
-    void OnDestroy() override {
-        if (_ui && engine::UiSystem::Of(GetWorld()) == _ui) _ui->PointerArriving().Unsubscribe(_subscription);
-    }
-
-private:
-    void Show() {
-        auto* canvas = static_cast<engine::Canvas*>(_canvas.Get());
-        if (!canvas || canvas->ActiveSelf() || !IsActiveAndEnabled()) return;
-        canvas->SetActive(true);
-        // This frame's layout skipped the hidden canvas, and the touch is about to hit-test it.
-        canvas->LayoutFor(_ui->ScreenSize());
-    }
-    static bool AnyFingerDown(const engine::Input& input) {
-        return std::ranges::any_of(input.Pointers(), [](const engine::Pointer& pointer) {
-            return pointer.id != engine::kMousePointerId && pointer.phase != engine::PointerPhase::Ended &&
-                   pointer.phase != engine::PointerPhase::Canceled;
-        });
-    }
-
-    engine::UiElement::Ref _canvas;
-    engine::UiSystem* _ui = nullptr;
-    engine::SubscriptionId _subscription;
-};
-
-// A set of buttons shown together; its hold buttons let go of their fingers while hidden.
-struct ButtonGroup {
-    engine::UiElement* root = nullptr;
-    std::vector<HoldButton*> holds;
-};
-
-// The on-foot buttons while the player walks, the car's while it sits in a car.
-class SeatButtonGroups : public engine::Behaviour {
-public:
-    SeatButtonGroups(ButtonGroup onFoot, ButtonGroup inCar)
-        : _onFoot(std::move(onFoot)), _inCar(std::move(inCar)) {}
-
-protected:
-    void Awake() override {
-        _seat = PlayerSeat::Find(*this);
-        Show(false);
-    }
-    void Update() override {
-        const bool seated = _seat.OccupiedCar() != nullptr;
-        if (seated != _seated) Show(seated);
-    }
-
-private:
-    void Show(bool seated) {
-        _seated = seated;
-        SetShown(_onFoot, !seated);
-        SetShown(_inCar, seated);
-    }
-    static void SetShown(const ButtonGroup& group, bool shown) {
-        group.root->SetActive(shown);
-        for (HoldButton* hold : group.holds) hold->SetEnabled(shown);
-    }
-
-    ButtonGroup _onFoot;
-    ButtonGroup _inCar;
-    PlayerSeat _seat;
-    bool _seated = false;
-};
-
-// Full steering one way while its button is held, none once let go.
-class SteerButtons : public engine::Behaviour {
-public:
-    SteerButtons(HoldButton& left, HoldButton& right) : _left(left), _right(right) {}
-
-protected:
-    void Awake() override { ValidationExtensions::RequireAnywhere(this, _inputHandler); }
-    void Update() override {
-        _inputHandler->LeftSteer = _left.IsHeld() ? 1.0f : 0.0f;
-        _inputHandler->RightSteer = _right.IsHeld() ? 1.0f : 0.0f;
-    }
-
-private:
-    HoldButton& _left;
-    HoldButton& _right;
-    InputHandler* _inputHandler = nullptr;
 };
 
 // A layer over the whole canvas for one group of buttons.
