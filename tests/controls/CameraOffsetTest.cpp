@@ -1,4 +1,5 @@
 #include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
+#include "Plugins/App/Controls/ForceZRotationOff.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"

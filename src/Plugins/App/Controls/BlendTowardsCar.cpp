@@ -1,6 +1,6 @@
 #include "Plugins/App/Controls/BlendTowardsCar.h"
 
-#include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
+#include "Plugins/App/Controls/ForceZRotationOff.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 

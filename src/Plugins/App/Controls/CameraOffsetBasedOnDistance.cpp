@@ -3,7 +3,6 @@
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Math/Rotation.h"
 #include "Engine/Rendering/CameraRig.h"
 
 #include <glm/geometric.hpp>
@@ -32,15 +31,6 @@ void CameraOffsetBasedOnDistance::Correct(engine::CameraRigState& state) const {
     const float distance = glm::distance(state.correctedPosition, state.followPosition);
     state.positionCorrection += OffsetForDistance(distance, _settings.minDistance, _settings.maxDistance,
                                                   _settings.minOffset, _settings.maxOffset);
-}
-
-glm::quat WithoutRoll(glm::quat rotation) {
-    const glm::vec3 angles = engine::EulerAngles(rotation);
-    return engine::Euler(angles.x, angles.y, 0.0f);
-}
-
-void ForceZRotationOff::LateUpdate() {
-    GetTransform().SetRotation(WithoutRoll(GetTransform().Rotation()));
 }
 
 }  // namespace game

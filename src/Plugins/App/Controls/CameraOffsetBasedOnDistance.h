@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Behaviour.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -37,15 +36,6 @@ private:
     void Correct(engine::CameraRigState& state) const;
 
     Settings _settings;
-};
-
-// The same pitch and yaw with no roll.
-glm::quat WithoutRoll(glm::quat rotation);
-
-// Keeps its object's roll at zero after everything else has turned it.
-class ForceZRotationOff : public engine::Behaviour {
-protected:
-    void LateUpdate() override;
 };
 
 }  // namespace game

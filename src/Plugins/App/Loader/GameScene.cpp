@@ -11,6 +11,7 @@
 #include "Plugins/App/City/Visuals/CityScene.h"
 #include "Plugins/App/Controls/BlendTowardsCar.h"
 #include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
+#include "Plugins/App/Controls/ForceZRotationOff.h"
 #include "Plugins/App/Controls/GamepadControls.h"
 #include "Plugins/App/Controls/InCarAutoCamera.h"
 #include "Plugins/App/Controls/InputHandler.h"
