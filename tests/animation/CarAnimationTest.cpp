@@ -2,8 +2,11 @@
 
 #include "Plugins/App/Animations/Conditions/LookAtCondition_NotInVehicle.h"
 #include "Plugins/App/Animations/RootMotion/RootMotionCondition_InVehicle.h"
+#include "Plugins/App/Characters/Movement/Laying.h"
+#include "Plugins/App/Characters/Movement/Stun.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
+#include "Plugins/App/Vehicles/CarJumpAway.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Vehicles/Door.h"
@@ -167,6 +170,45 @@ TEST_F(CarAnimation, TheBodyClimbsInFromTheDoorAndOutToTheStreet) {
     EXPECT_LT(flatDistance(lastOfTheMove, seat.GetExitPoint()), 1e-3f);
     EXPECT_NEAR(lastOfTheMove.y, street, 1e-3f);
     EXPECT_EQ(body.LocalPosition(), glm::vec3(0.0f));
+}
+
+// Knocked down in the middle of a move, the person never sees the clip's end event: the move
+// still ends, and the person gets up able to walk and use cars again.
+TEST_F(CarAnimation, AMoveCutShortByAKnockDownStillEnds) {
+    enum class Cut { Entering, Exiting, Jumping };
+    for (const Cut cut : {Cut::Entering, Cut::Exiting, Cut::Jumping}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        engine::GameObject& driver = CarUser({-1.8f, 0, 1.0f});
+        game::CharacterInVehicle& passenger = Passenger(driver);
+        game::Laying& laying = *driver.GetComponent<game::Laying>();
+        ASSERT_EQ(Enter(driver).TryEnterNearest(), game::CarEnter::Result::Success);
+        if (cut != Cut::Entering) {
+            ASSERT_TRUE(RunUntil(driver, game::PassengerState::Inside, 2.5f));
+            Run(0.5f);
+            // A jump is the way out of a moving car.
+            if (cut == Cut::Jumping) car->Body().SetVelocity({0, 0, 6});
+            passenger.Exit(false, false);
+        }
+        Frames(2);
+        laying.LayFor(0.5f);
+        Frames(1);
+        ASSERT_TRUE(InBaseState(driver, "Lying"));
+
+        Run(6.0f);
+        if (cut == Cut::Entering) {
+            EXPECT_EQ(passenger.State(), game::PassengerState::Inside);
+            passenger.Exit(false, true);
+            ASSERT_TRUE(RunUntil(driver, game::PassengerState::Outside, 3.0f));
+        }
+        EXPECT_EQ(passenger.State(), game::PassengerState::Outside);
+        EXPECT_FALSE(driver.GetComponentInChildren<game::CarJumpAway>()->IsActive());
+        EXPECT_FALSE(driver.GetComponent<game::Stun>()->IsActive());
+        EXPECT_FALSE(AnimatorOf(driver).GetBool("ExitingCarImmediately"));  // or the next entry jumps
+        car->Body().SetVelocity({0, 0, 0});
+        Run(1.0f);
+        world.Destroy(driver);
+        Frames(1);
+    }
 }
 
 }  // namespace

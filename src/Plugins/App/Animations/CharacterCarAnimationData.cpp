@@ -25,12 +25,26 @@ void CharacterCarAnimationData::OnAnimationEvent(std::string_view eventName) {
     } else if (eventName == kFinishedExiting) {
         _characterInVehicle->OnFinishedExiting();
     } else if (eventName == kFinishedExitingImmediately) {
-        _animator->SetBool(animator_ids::ExitingCarImmediately, false);
-        _carJumpAway->Finish();
+        FinishJump();
     }
 }
 
+void CharacterCarAnimationData::FinishJump() {
+    _animator->SetBool(animator_ids::ExitingCarImmediately, false);
+    _carJumpAway->Finish();
+}
+
+void CharacterCarAnimationData::EndOverdueMoves(float deltaTime) {
+    const PassengerState state = _characterInVehicle->State();
+    if (_entering.Expired(state == PassengerState::Entering, deltaTime))
+        _characterInVehicle->OnFinishedEntering();
+    if (_exiting.Expired(state == PassengerState::Exiting, deltaTime))
+        _characterInVehicle->OnFinishedExiting();
+    if (_jumping.Expired(_carJumpAway->IsActive(), deltaTime)) FinishJump();
+}
+
 void CharacterCarAnimationData::OnUpdate() {
+    EndOverdueMoves(GetWorld().GetTime().DeltaTime());
     CarSit* sit = nullptr;
     IPassenger* passenger = nullptr;
     if (!_characterInVehicle->TryGetSit(sit) || !sit->TryGetPassenger(passenger) ||
