@@ -7,6 +7,7 @@
 #include "support/StepTimer.h"
 
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
@@ -53,6 +54,7 @@ double g_oursMs = 0.0, g_bareMs = 0.0;
 void OurCars(benchmark::State& state) {
     game::RegisterGameLayers();
     game::DangerEventBus bus;
+    game::HittableDestroyedEventBus destroyedBus;
     engine::World world;
     engine::PhysicsWorld physics(world);
     auto& ground = world.CreateGameObject("Ground");
@@ -61,7 +63,7 @@ void OurCars(benchmark::State& state) {
     ground.AddComponent<engine::BoxCollider>().SetSize({1000, 1, 1000});
     const game::CarSettings sedan =
         game::LoadCarSettings(engine::Paths::ContentDir() / "vehicles" / "sedan.json");
-    game::CarTemplate::Register(world, sedan, bus);
+    game::CarTemplate::Register(world, sedan, bus, destroyedBus);
     std::vector<game::Car*> cars;
     for (int i = 0; i < kCars; ++i) {
         engine::GameObject& car = world.Instantiate(sedan.name);

@@ -6,6 +6,7 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Movement/CharacterMovement.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
@@ -126,6 +127,7 @@ protected:
     }
 
     game::DangerEventBus bus;  // outlives the world
+    game::HittableDestroyedEventBus destroyedBus;
     engine::World world;
     engine::PhysicsWorld physics{world};
     engine::AnimationSubsystem animation{world};

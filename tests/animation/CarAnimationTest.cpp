@@ -26,7 +26,7 @@ protected:
     CarAnimation() {
         const game::CarSettings van =
             game::LoadCarSettings(engine::Paths::ContentDir() / "vehicles" / "van.json");
-        game::CarTemplate::Register(world, van, bus);
+        game::CarTemplate::Register(world, van, bus, destroyedBus);
         car = world.Instantiate(van.name).GetComponent<game::Car>();
         Run(1.0f);
     }

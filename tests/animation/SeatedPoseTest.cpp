@@ -21,7 +21,7 @@ TEST_F(SeatedPose, APersonSeatedInAnyCarKeepsItsHeadUnderTheRoof) {
     float x = 0.0f;
     for (const game::CarSettings& settings :
          game::LoadAllCarSettings(engine::Paths::ContentDir() / "vehicles")) {
-        game::CarTemplate::Register(world, settings, bus);
+        game::CarTemplate::Register(world, settings, bus, destroyedBus);
         game::Car& car = *world.Instantiate(settings.name).GetComponent<game::Car>();
         car.GetTransform().SetPosition({x, 0, 0});
         x += 10.0f;

@@ -83,7 +83,7 @@ protected:
     // A sedan at the player's right, facing the same way, its driver's door towards the player.
     game::Car& ParkSedanBesidePlayer() {
         const game::CarSettings sedan = game::LoadCarSettings(content.contentDir / "vehicles" / "sedan.json");
-        game::CarTemplate::Register(world, sedan, content.bus);
+        game::CarTemplate::Register(world, sedan, content.bus, content.destroyedBus);
         engine::GameObject& object = world.Instantiate(sedan.name);
         object.GetTransform().SetPositionAndRotation(start + right * 2.2f + glm::vec3(0, 0.1f, 0),
                                                      scene.player->GetTransform().Rotation());

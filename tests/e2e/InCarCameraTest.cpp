@@ -24,7 +24,7 @@ protected:
     InCarCameraFixture() {
         const game::CarSettings settings =
             game::LoadCarSettings(content.contentDir / "vehicles" / "sedan.json");
-        game::CarTemplate::Register(world, settings, content.bus);
+        game::CarTemplate::Register(world, settings, content.bus, content.destroyedBus);
         car = &world.Instantiate(settings.name);
         car->GetTransform().SetPositionAndRotation(start + right * 1.6f - forward * 0.1f,
                                                    scene.player->GetTransform().Rotation());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
@@ -41,7 +42,7 @@ protected:
     }
 
     engine::GameObject& Spawn(const game::CarSettings& settings, glm::vec3 at = {0, 0, 0}) {
-        game::CarTemplate::Register(world, settings, bus);
+        game::CarTemplate::Register(world, settings, bus, destroyedBus);
         engine::GameObject& car = world.Instantiate(settings.name);
         car.GetTransform().SetPosition(at);
         return car;
@@ -60,6 +61,7 @@ protected:
     static game::Car& CarOf(engine::GameObject& car) { return *car.GetComponent<game::Car>(); }
 
     game::DangerEventBus bus;  // outlives the world
+    game::HittableDestroyedEventBus destroyedBus;
     engine::World world;
     engine::PhysicsWorld physics{world};
 };

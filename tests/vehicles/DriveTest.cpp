@@ -38,10 +38,10 @@ TEST_F(CarTest, TheThreeCarsDifferInMassTorqueAndHandlingAndEachHasOneDriverSeat
 TEST_F(CarTest, ASeatListWithoutExactlyOneDriverIsRefusedWhenLoadedAndWhenAssembled) {
     auto settings = Settings("sedan.json");
     settings.seats[0].sit.type = game::CarSitType::Passenger;
-    EXPECT_THROW(game::CarTemplate::Register(world, settings, bus), engine::ArgumentException);
+    EXPECT_THROW(game::CarTemplate::Register(world, settings, bus, destroyedBus), engine::ArgumentException);
     settings.seats[0].sit.type = game::CarSitType::Driver;
     settings.seats[1].sit.type = game::CarSitType::Driver;
-    EXPECT_THROW(game::CarTemplate::Register(world, settings, bus), engine::ArgumentException);
+    EXPECT_THROW(game::CarTemplate::Register(world, settings, bus, destroyedBus), engine::ArgumentException);
 
     const char* json = R"({"Name": "Bad", "Seats": [{"Type": "Passenger", "Position": [0, 0, 0]}],
                            "Parts": [{"Name": "Body", "Center": [0, 1, 0], "Size": [1, 1, 1]}]})";

@@ -82,10 +82,11 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
                                   .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
     world.Templates().Register(GameScene::kPlayerTemplate,
-                               [loadout, look, &bus = content.bus](engine::World& w) -> engine::GameObject& {
+                               [loadout, look, &bus = content.bus, &destroyedBus = content.destroyedBus](
+                                   engine::World& w) -> engine::GameObject& {
                                    const AppearanceConfig* looks[] = {look};
-                                   engine::GameObject& person =
-                                       BuildAnimatedPerson(w, HumanoidRole::Player, looks, loadout, &bus);
+                                   engine::GameObject& person = BuildAnimatedPerson(
+                                       w, HumanoidRole::Player, looks, loadout, bus, destroyedBus);
                                    person.SetName(GameScene::kPlayerTemplate);
                                    person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
                                    person.AddComponent<Player>();
@@ -139,14 +140,15 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
 }
 
-// A pedestrian with bare fists and the animated body of the given look.
-Character& StandingPerson(engine::World& world, const GameContent& content, const char* appearance,
+// A pedestrian with bare fists and the animated body of the given look, able to use cars.
+Character& StandingPerson(engine::World& world, GameContent& content, const char* appearance,
                           glm::vec3 position, glm::vec3 facing) {
     const AppearanceConfig* looks[] = {&RequireAppearance(content, appearance, "a pedestrian")};
     const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
     const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists}, .defaultProjectiles = {{&fists, 0}}};
     engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-        return BuildAnimatedPerson(w, HumanoidRole::Pedestrian, looks, loadout, nullptr);
+        return BuildAnimatedPerson(w, HumanoidRole::Pedestrian, looks, loadout, content.bus,
+                                   content.destroyedBus);
     });
     person.SetName(std::string("Pedestrian ") + appearance);
     person.GetTransform().SetPositionAndRotation(position, engine::LookRotation(facing));
@@ -159,13 +161,15 @@ void RegisterDriver(engine::World& world, GameContent& content) {
     const WeaponKinds kinds = WeaponKinds::Load(content.registry);
     const WeaponLoadoutSettings loadout{.kinds = kinds, .defaultProjectiles = {{kinds.fists, 0}}};
     DangerEventBus& bus = content.bus;
-    world.Templates().Register(
-        GameScene::kDriverTemplate, [loadout, look, &bus](engine::World& w) -> engine::GameObject& {
-            const AppearanceConfig* looks[] = {look};
-            engine::GameObject& person = BuildAnimatedPerson(w, HumanoidRole::Police, looks, loadout, &bus);
-            person.SetName(GameScene::kDriverTemplate);
-            return person;
-        });
+    HittableDestroyedEventBus& destroyedBus = content.destroyedBus;
+    world.Templates().Register(GameScene::kDriverTemplate,
+                               [loadout, look, &bus, &destroyedBus](engine::World& w) -> engine::GameObject& {
+                                   const AppearanceConfig* looks[] = {look};
+                                   engine::GameObject& person = BuildAnimatedPerson(
+                                       w, HumanoidRole::Police, looks, loadout, bus, destroyedBus);
+                                   person.SetName(GameScene::kDriverTemplate);
+                                   return person;
+                               });
 }
 
 const CarSettings& CarKind(const GameContent& content, std::string_view name) {
@@ -240,7 +244,8 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
     PersonTemplate::Register(world, content.person, content.bus);
     RegisterPlayer(world, content);
     RegisterDriver(world, content);
-    for (const CarSettings& car : content.cars) CarTemplate::Register(world, car, content.bus);
+    for (const CarSettings& car : content.cars)
+        CarTemplate::Register(world, car, content.bus, content.destroyedBus);
 
     GameScene scene;
     const CityPoint& start = city.PlayerStart();
@@ -256,14 +261,14 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
     const glm::vec3 forward = player.GetTransform().Forward();
     const glm::vec3 right = player.GetTransform().Right();
     const glm::vec3 at = start.Position;
-    scene.kills = &world.CreateGameObject("Kills").AddComponent<KillCounter>();
+    scene.kills =
+        &world.CreateGameObject("Kills").AddComponent<KillCounter>(&content.destroyedBus, *scene.player);
     scene.targets = {
         &StandingPerson(world, content, "office_man", at - right * 1.4f, right),
         &StandingPerson(world, content, "tourist", at - forward * 10.0f - right * 0.32f, forward),
         &StandingPerson(world, content, "student", at - forward * 4.0f - right * 1.3f, forward),
         &StandingPerson(world, content, "jogger", at - forward * 6.0f - right * 2.0f, forward),
     };
-    for (Character* target : scene.targets) scene.kills->Watch(*target);
     ParkCars(world, content, city, at, scene);
     return scene;
 }

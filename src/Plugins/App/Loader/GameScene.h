@@ -4,6 +4,7 @@
 #include "Plugins/App/Characters/Templates/PersonSettings.h"
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
 #include "Plugins/App/Loader/PlayerSettings.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/Vehicles/Templates/CarSettings.h"
 
 #include "Engine/Content/AssetRegistry.h"
@@ -23,11 +24,12 @@ class CharacterArsenal;
 class KillCounter;
 
 // Designer data the game scene is built from; owned by whoever runs the world and kept for as
-// long as the scene lives (characters point into the registry and the bus).
+// long as the scene lives (characters point into the registry and the buses).
 struct GameContent {
     std::filesystem::path contentDir;
     engine::AssetRegistry registry;
     DangerEventBus bus;
+    HittableDestroyedEventBus destroyedBus;
     AppearanceCatalog appearances;
     PersonSettings person;
     PlayerSettings player;

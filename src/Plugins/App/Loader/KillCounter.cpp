@@ -4,8 +4,11 @@
 
 namespace game {
 
-void KillCounter::Watch(Character& character) {
-    character.Destroyed().Subscribe([this](IHittable&, const DangerArgs&) { ++_kills; }, this);
+void KillCounter::HandleHittableDestroyedEvent(const HittableDestroyEventArgs& args) {
+    ITarget* source = nullptr;
+    // Deaths by other hands, or by no hand at all, are not the player's kills.
+    if (!args.DangerArgs.TryGetDangerSource(source) || !_player) return;
+    if (source == static_cast<ITarget*>(_player.Get())) ++_kills;
 }
 
 }  // namespace game

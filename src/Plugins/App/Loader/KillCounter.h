@@ -1,18 +1,26 @@
 #pragma once
 
-#include "Engine/Core/Component.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyed_EventHandler.h"
+
+#include "Engine/Core/Handle.h"
 
 namespace game {
 
 class Character;
 
-// Counts the watched characters that have died. Lives in the same scene as they do.
-class KillCounter : public engine::Component {
+// Counts the people and cars the player has destroyed, as announced on the scene's bus.
+class KillCounter : public HittableDestroyed_EventHandler {
 public:
-    void Watch(Character& character);
+    KillCounter(HittableDestroyedEventBus* destroyedBroadcast, Character& player)
+        : HittableDestroyed_EventHandler(destroyedBroadcast), _player(&player) {}
+
     int Kills() const { return _kills; }
 
+protected:
+    void HandleHittableDestroyedEvent(const HittableDestroyEventArgs& args) override;
+
 private:
+    engine::Handle<Character> _player;
     int _kills = 0;
 };
 

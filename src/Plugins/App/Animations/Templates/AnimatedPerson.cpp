@@ -2,20 +2,27 @@
 
 #include "Plugins/App/Animations/Templates/CharacterAnimationKit.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/Hittable_OnDestroyed_Broadcast.h"
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 
 namespace game {
 
 engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
-                                        const WeaponLoadoutSettings& loadout, DangerEventBus* carUserBus) {
+                                        const WeaponLoadoutSettings& loadout, DangerEventBus& bus,
+                                        HittableDestroyedEventBus& destroyedBus) {
     engine::GameObject& person = world.Templates().Get(PersonTemplate::kName)(world);
+    // The player's own death is no kill of anyone's to count.
+    if (role != HumanoidRole::Player)
+        person.AddComponent<Hittable_OnDestroyed_Broadcast>(
+            role == HumanoidRole::Police ? TargetType::Policeman : TargetType::Citizen, &destroyedBus);
     CharacterAnimationKit::AddBody(person, role, looks);
     WeaponLoadout::Arm(person, loadout);
-    if (carUserBus) CarUserKit::Add(person, {}, *carUserBus);
+    CarUserKit::Add(person, {}, bus);
     CharacterAnimationKit::Add(person);
     return person;
 }

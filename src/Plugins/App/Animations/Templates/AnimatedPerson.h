@@ -13,12 +13,15 @@ namespace game {
 
 class AppearanceConfig;
 class DangerEventBus;
+class HittableDestroyedEventBus;
 struct WeaponLoadoutSettings;
 
 // A person from the person template with the animated body of one of the looks, the weapons in
-// its hands and, given a bus, what it takes to use cars; the kits go on in the order they need.
+// its hands and what it takes to use cars; the kits go on in the order they need. Everyone but
+// the player announces his death on the destroyed bus, as a policeman or a citizen by role.
 engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
-                                        const WeaponLoadoutSettings& loadout, DangerEventBus* carUserBus);
+                                        const WeaponLoadoutSettings& loadout, DangerEventBus& bus,
+                                        HittableDestroyedEventBus& destroyedBus);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/HealthComponent.h"
 #include "Plugins/App/Characters/Target.h"
+#include "Plugins/App/MoneyAndScores/Broadcast/Hittable_OnDestroyed_Broadcast.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Shared/Updates/Updater.h"
 #include "Plugins/App/Vehicles/CarCollisionDamage.h"
@@ -81,7 +82,8 @@ engine::GameObject& Child(engine::World& w, const std::string& name, engine::Gam
     return child;
 }
 
-engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus& bus) {
+engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus& bus,
+                          HittableDestroyedEventBus& destroyedBus) {
     engine::GameObject& root = w.CreateGameObject(s.name);
     root.SetLayer(LayerIndex(GameLayer::Car));
     // First, so the car hands its inputs to the wheels before they push in the same step.
@@ -95,6 +97,7 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
     auto& target = root.AddComponent<Target>(&bus);
     target.SetTeam(Team::Vehicle);
     target.SetWeight(s.targetWeight);
+    root.AddComponent<Hittable_OnDestroyed_Broadcast>(TargetType::Vehicle, &destroyedBus);
 
     engine::GameObject& drawing = BuildCarBody(w, &root.GetTransform(), s.look);
     const CarBodyVisuals& visuals = *drawing.GetComponent<CarBodyVisuals>();
@@ -160,11 +163,13 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
 
 }  // namespace
 
-void CarTemplate::Register(engine::World& world, const CarSettings& settings, DangerEventBus& bus) {
+void CarTemplate::Register(engine::World& world, const CarSettings& settings, DangerEventBus& bus,
+                           HittableDestroyedEventBus& destroyedBus) {
     ValidateCarSeats(settings);
-    world.Templates().Register(settings.name, [settings, &bus](engine::World& w) -> engine::GameObject& {
-        return Build(w, settings, bus);
-    });
+    world.Templates().Register(settings.name,
+                               [settings, &bus, &destroyedBus](engine::World& w) -> engine::GameObject& {
+                                   return Build(w, settings, bus, destroyedBus);
+                               });
 }
 
 }  // namespace game

@@ -69,20 +69,21 @@ private:
 // A person who uses cars, with bare fists and the animated body of the given look.
 engine::GameObject& SpawnPerson(engine::World& world, const AppearanceCatalog& catalog,
                                 const WeaponConfig& fists, const char* appearance, HumanoidRole role,
-                                glm::vec3 at, float yaw, DangerEventBus& bus) {
+                                glm::vec3 at, float yaw, DangerEventBus& bus,
+                                HittableDestroyedEventBus& destroyedBus) {
     const AppearanceConfig* looks[] = {catalog.Find(appearance)};
     const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists}, .defaultProjectiles = {{&fists, 0}}};
     engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-        return BuildAnimatedPerson(w, role, looks, loadout, &bus);
+        return BuildAnimatedPerson(w, role, looks, loadout, bus, destroyedBus);
     });
     person.GetTransform().SetPositionAndRotation(at, engine::Euler(0, yaw, 0));
     return person;
 }
 
 engine::GameObject& SpawnCar(engine::World& world, const std::filesystem::path& contentDir, const char* file,
-                             glm::vec3 at, DangerEventBus& bus) {
+                             glm::vec3 at, DangerEventBus& bus, HittableDestroyedEventBus& destroyedBus) {
     const CarSettings settings = LoadCarSettings(contentDir / "vehicles" / file);
-    CarTemplate::Register(world, settings, bus);
+    CarTemplate::Register(world, settings, bus, destroyedBus);
     engine::GameObject& car = world.Instantiate(settings.name);
     car.GetTransform().SetPosition(at);
     return car;
@@ -112,21 +113,21 @@ void CarShowcase::Build(engine::World& world, const std::filesystem::path& conte
     PersonTemplate::Register(world, {}, _bus);
 
     // Both cars face the camera's side of the street, driver doors towards it.
-    Sedan = &SpawnCar(world, contentDir, "sedan.json", {-3.5f, 0, 0}, _bus);
-    PoliceCar = &SpawnCar(world, contentDir, "police-car.json", {3.5f, 0, 0}, _bus);
+    Sedan = &SpawnCar(world, contentDir, "sedan.json", {-3.5f, 0, 0}, _bus, _destroyedBus);
+    PoliceCar = &SpawnCar(world, contentDir, "police-car.json", {3.5f, 0, 0}, _bus, _destroyedBus);
     const glm::vec3 sedanDoor = Sedan->GetTransform().Position() + glm::vec3(-1.6f, 0, 0.1f);
     const glm::vec3 policeDoor = PoliceCar->GetTransform().Position() + glm::vec3(-1.6f, 0, 0.1f);
 
     // The officer gets in at once and is seated before the others arrive.
-    Victim =
-        &SpawnPerson(world, catalog, fists, "police_officer", HumanoidRole::Police, policeDoor, 90.0f, _bus);
+    Victim = &SpawnPerson(world, catalog, fists, "police_officer", HumanoidRole::Police, policeDoor, 90.0f,
+                          _bus, _destroyedBus);
     Victim->AddComponent<WalkToCar>(0.3f, policeDoor);
     constexpr float kWalkStart = 2.4f;
     Entering = &SpawnPerson(world, catalog, fists, "office_man", HumanoidRole::Pedestrian,
-                            sedanDoor + glm::vec3(-2.5f, 0, 1.5f), 120.0f, _bus);
+                            sedanDoor + glm::vec3(-2.5f, 0, 1.5f), 120.0f, _bus, _destroyedBus);
     Entering->AddComponent<WalkToCar>(kWalkStart, sedanDoor);
     Hijacker = &SpawnPerson(world, catalog, fists, "street_thug", HumanoidRole::Gangster,
-                            policeDoor + glm::vec3(-2.5f, 0, 1.5f), 120.0f, _bus);
+                            policeDoor + glm::vec3(-2.5f, 0, 1.5f), 120.0f, _bus, _destroyedBus);
     Hijacker->AddComponent<WalkToCar>(kWalkStart, policeDoor);
 
     auto& eye = world.CreateGameObject("Main Camera");
