@@ -33,7 +33,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct AnimatedCrowd {
     explicit AnimatedCrowd(int people) {
         game::RegisterGameLayers();
-        world.AddSubsystem(animation);
         engine::GameObject& ground = world.CreateGameObject("Ground");
         ground.SetLayer(game::LayerIndex(game::GameLayer::Ground));
         ground.GetTransform().SetPosition({0, -0.5f, 0});

@@ -17,7 +17,6 @@ void CrowdFrame(benchmark::State& state) {
     const int people = static_cast<int>(state.range(0));
     engine::World world;
     engine::AnimationSubsystem animation(world);
-    world.AddSubsystem(animation);
     const game::AppearanceConfig look("Walker", "", nullptr, game::Sex::Male);
     const game::AppearanceConfig* looks[] = {&look};
     std::vector<engine::Animator*> animators;

@@ -9,25 +9,20 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 
-#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Math/Vector.h"
-#include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/UI/UiSystem.h"
-#include "Engine/Util/Paths.h"
-#include "Engine/Util/Random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -131,21 +126,17 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void BM_PlayerDrivesTheCity(benchmark::State& state) {
-    engine::Random::InitState(0);
-    game::GameContent content(engine::Paths::ContentDir());
+    game::GameRuntime runtime({.headless = true, .seed = 0});
+    runtime.RegisterGameScene();
+    runtime.LoadSceneNow(game::GameRuntime::kGameScene);
     const game::CityModel city =
-        game::GenerateCity(game::LoadCityParameters(content.contentDir / "city.json"));
-    engine::World world(engine::WorldOptions{.headless = true});
-    engine::InputSystem input(world);
-    engine::UiSystem ui(world);
-    engine::AnimationSubsystem animation(world);
-    world.AddSubsystem(animation);
-    engine::PhysicsWorld physics(world);
+        game::GenerateCity(game::LoadCityParameters(runtime.ContentDir() / "city.json"));
+    engine::InputSystem& input = runtime.Input();
     {
-        const game::GameScene scene = game::GameScene::Build(world, content);
+        const game::GameScene& scene = runtime.Game();
         game::Car& car = *scene.parkedCars.front();
         scene.player->GetGameObject().AddComponent<game::SeatedAtStart>(car.DriverSit());
-        for (int i = 0; i < kSettleFrames; ++i) world.RunFrame(kFrame);
+        for (int i = 0; i < kSettleFrames; ++i) runtime.RunFrame(kFrame);
 
         RingDriver driver = RingDriver::Ahead(city, car);
         const glm::vec3 from = car.GetTransform().Position();
@@ -158,7 +149,7 @@ void BM_PlayerDrivesTheCity(benchmark::State& state) {
                 const glm::vec3 before = car.GetTransform().Position();
                 const auto start = std::chrono::steady_clock::now();
                 driver.Drive(car, input.GetInput());
-                world.RunFrame(kFrame);
+                runtime.RunFrame(kFrame);
                 frameMs.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count());

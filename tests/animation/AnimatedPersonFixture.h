@@ -61,7 +61,6 @@ protected:
         engine::World::SetRethrowExceptions(true);
         engine::Random::InitState(11);
         game::RegisterGameLayers();
-        world.AddSubsystem(animation);
         engine::GameObject& ground = world.CreateGameObject("Ground");
         ground.SetLayer(game::LayerIndex(game::GameLayer::Ground));
         ground.GetTransform().SetPosition({0, -0.5f, 0});

@@ -32,7 +32,6 @@ struct AnimatedBody {
 
     explicit AnimatedBody(const engine::AnimatorController* controller) {
         engine::World::SetRethrowExceptions(true);
-        world.AddSubsystem(animation);
         body = &world.CreateGameObject("Body");
         engine::BuildHumanSkeleton(world, body->GetTransform());
         animator = &body->AddComponent<engine::Animator>(controller);

@@ -31,7 +31,6 @@ TEST(RootMotionRedirect, MovesTheTopObjectOnlyWhileEveryConditionHolds) {
     engine::World world;
     engine::World::SetRethrowExceptions(true);
     engine::AnimationSubsystem animation{world};
-    world.AddSubsystem(animation);
     engine::GameObject* top = nullptr;
     engine::GameObject* body = nullptr;
     SwitchCondition* first = nullptr;

@@ -20,7 +20,6 @@ TEST(Showcase, ItsPeopleReachTheirPosesAndTheClimbOpensTheDoor) {
     engine::World::SetRethrowExceptions(true);
     engine::World world;
     engine::AnimationSubsystem animation(world);
-    world.AddSubsystem(animation);
     game::BuildVisualsShowcase(world, engine::Paths::ContentDir());
     for (int i = 0; i < 120; ++i) world.RunFrame(1.0f / 60.0f);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
@@ -10,32 +11,29 @@
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 
-#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/UI/UiSystem.h"
-#include "Engine/Util/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
-// The game scene on the default seed, driven frame by frame through the input layer as a
-// player's keys and mouse would drive it.
+// The game scene on the default seed as the game runs it, driven frame by frame through the input
+// layer as a player's keys and mouse would drive it.
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     GameFixture() {
         engine::World::SetRethrowExceptions(true);
-        engine::Random::InitState(0);
-        world.AddSubsystem(animation);
-        scene = game::GameScene::Build(world, content);
+        runtime.RegisterGameScene();
+        runtime.LoadSceneNow(game::GameRuntime::kGameScene);
+        scene = runtime.Game();
         start = PlayerPosition();
         forward = scene.player->GetTransform().Forward();
         right = scene.player->GetTransform().Right();
@@ -54,7 +52,7 @@ protected:
     void KeyDown(engine::KeyCode key) { Push(engine::InputEventType::KeyDown, static_cast<int>(key)); }
     void KeyUp(engine::KeyCode key) { Push(engine::InputEventType::KeyUp, static_cast<int>(key)); }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.RunFrame(kFrame);
+        for (int i = 0; i < count; ++i) runtime.RunFrame(kFrame);
     }
     void HoldKey(engine::KeyCode key, int frames) {
         KeyDown(key);
@@ -99,12 +97,11 @@ protected:
     glm::vec3 PlayerPosition() const { return scene.player->GetTransform().Position(); }
     int Equipped() const { return scene.arsenal->EquippedWeaponIndex(); }
 
-    game::GameContent content{MM_CONTENT_DIR};
-    engine::World world{engine::WorldOptions{.headless = true}};
-    engine::InputSystem input{world};
-    engine::UiSystem ui{world};
-    engine::AnimationSubsystem animation{world};
-    engine::PhysicsWorld physics{world};
+    game::GameRuntime runtime{{.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR}};
+    engine::World& world = runtime.World();
+    engine::InputSystem& input = runtime.Input();
+    engine::UiSystem& ui = runtime.Ui();
+    game::GameContent& content = runtime.LoadContent();
     game::GameScene scene;
     glm::vec3 start{0.0f};
     glm::vec3 forward{0.0f};

@@ -1,6 +1,7 @@
 #include "render/XvfbDisplay.h"
 
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Vehicles/Car.h"
@@ -8,20 +9,14 @@
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Vehicles/Templates/CarSettings.h"
 
-#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputSystem.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/PngWriter.h"
-#include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
-#include "Engine/UI/UiSystem.h"
-#include "Engine/Util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -50,21 +45,16 @@ TEST(InCarPicture, ThePlayerSitsInTheSedanSeenFromBehind) {
     const test::XvfbDisplay& display = test::XvfbDisplay::Shared();
     if (!display.Available()) GTEST_SKIP() << "no X server for the windowed test: " << display.Problem();
     engine::World::SetRethrowExceptions(true);
-    engine::Random::InitState(0);
-    game::GameContent content{MM_CONTENT_DIR};
     {
-        engine::World world;
-        engine::InputSystem input(world);
-        engine::UiSystem ui(world);
-        engine::AnimationSubsystem animation(world);
-        world.AddSubsystem(animation);
-        engine::PhysicsWorld physics(world);
+        game::GameRuntime runtime({.headless = false, .seed = 0, .contentDir = MM_CONTENT_DIR});
+        engine::World& world = runtime.World();
         engine::Window window(engine::WindowOptions{});
         engine::Renderer renderer(window);
-        engine::RenderSubsystem rendering(world, renderer);
-        world.AddSubsystem(rendering);
+        runtime.AttachRenderer(renderer);
+        runtime.RegisterGameScene();
+        runtime.LoadSceneNow(game::GameRuntime::kGameScene);
 
-        const game::GameScene scene = game::GameScene::Build(world, content);
+        const game::GameScene& scene = runtime.Game();
         game::Car& car = *scene.parkedCars.front();
         ASSERT_EQ(car.GetGameObject().Name(), "Sedan");
         scene.player->GetGameObject().AddComponent<game::SeatedAtStart>(car.DriverSit());
@@ -73,7 +63,7 @@ TEST(InCarPicture, ThePlayerSitsInTheSedanSeenFromBehind) {
         int width = 0, height = 0;
         for (int i = 0; i < 90; ++i) {
             window.PumpEvents();
-            world.RunFrame(1.0f / 60.0f);
+            runtime.RunFrame(1.0f / 60.0f);
             renderer.ReadPixels(frame, width, height);
             window.Swap();
         }
@@ -95,7 +85,7 @@ TEST(InCarPicture, ThePlayerSitsInTheSedanSeenFromBehind) {
             EXPECT_LT(HueDistance(frame, width, screen, paint), 25.0f);
         }
         if (const char* path = std::getenv("IN_CAR_SCREENSHOT")) engine::WritePng(path, width, height, frame);
-        world.RemoveSubsystem(rendering);
+        runtime.DetachRenderer();
     }
     engine::World::SetRethrowExceptions(false);
     engine::Physics::ResetLayers();

@@ -291,7 +291,6 @@ TEST_F(RendererWindowed, WorldFrameDrawsItsCameraView) {
     options.headless = false;
     World world(options);
     RenderSubsystem rendering(world, *_renderer);
-    world.AddSubsystem(rendering);
 
     GameObject& eye = world.CreateGameObject("Eye");
     eye.GetTransform().SetPosition({100, 2, 0});
@@ -321,7 +320,6 @@ TEST_F(RendererWindowed, WorldFrameDrawsItsCameraView) {
     _renderer->ReadPixels(_pixels, _width, _height);
     EXPECT_GT(Pixel(camera->WorldToScreenPoint({109.4f, 2, -3})).b, 150)
         << "a disabled renderer is not drawn: sky";
-    world.RemoveSubsystem(rendering);
 }
 
 }  // namespace

@@ -49,11 +49,6 @@ protected:
         options.headless = false;
         _world = std::make_unique<World>(options);
         _rendering = std::make_unique<RenderSubsystem>(*_world, *_renderer);
-        _world->AddSubsystem(*_rendering);
-    }
-
-    void TearDown() override {
-        if (_world) _world->RemoveSubsystem(*_rendering);
     }
 
     Camera& AddCamera() { return _world->CreateGameObject("Eye").AddComponent<Camera>(); }

@@ -42,7 +42,6 @@ TEST(CarShowcase, TheNewcomerAndTheHijackerEndAtTheWheelAndThePulledOutDriverOnT
     engine::World::SetRethrowExceptions(true);
     engine::World world;
     engine::AnimationSubsystem animation(world);
-    world.AddSubsystem(animation);
     {
         engine::PhysicsWorld physics(world);
         game::CarShowcase scene;
@@ -100,7 +99,6 @@ TEST(CarShowcase, TheNewcomerAndTheHijackerEndAtTheWheelAndThePulledOutDriverOnT
             "seat:StartedEntering", "hijacker:StartedEntering",   "victim:Exited", "seat:FinishedEntering"};
         EXPECT_EQ(log, expected);
     }
-    world.RemoveSubsystem(animation);
     engine::Physics::ResetLayers();
 }
 

@@ -122,7 +122,6 @@ TEST_F(TestSceneTest, FiringRangeIsDrawn) {
     engine::Window window(engine::WindowOptions{});
     engine::Renderer renderer(window);
     engine::RenderSubsystem rendering(world, renderer);
-    world.AddSubsystem(rendering);
     engine::GameObject& eye = world.CreateGameObject("Eye");
     eye.GetTransform().SetPositionAndRotation({4.5f, 3.0f, -4.0f},
                                               engine::LookRotation(glm::vec3(-0.35f, -0.18f, 1.0f)));
@@ -146,7 +145,6 @@ TEST_F(TestSceneTest, FiringRangeIsDrawn) {
     Draw(24, false);  // the rocket on its way, about to go off
     scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kMachineGunIndex);
     Draw(7, true);
-    world.RemoveSubsystem(rendering);
 
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < frame.size(); i += 4 * 61)

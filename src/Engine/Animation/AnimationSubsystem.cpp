@@ -7,6 +7,14 @@
 
 namespace engine {
 
+AnimationSubsystem::AnimationSubsystem(World& world) : _world(world) {
+    world.AddSubsystem(*this);
+}
+
+AnimationSubsystem::~AnimationSubsystem() {
+    _world.RemoveSubsystem(*this);
+}
+
 void AnimationSubsystem::OnAnimate(float deltaTime) {
     // Event receivers may switch animators on or off; walk a copy, skip the ones gone meanwhile.
     _batch.clear();

@@ -16,6 +16,11 @@ RenderSubsystem::RenderSubsystem(World& world, Renderer& renderer) : _world(worl
     _dynamic.Reserve(kExpectedRenderers);
     _sources.reserve(kExpectedRenderers);
     _seen.reserve(kExpectedRenderers);
+    world.AddSubsystem(*this);
+}
+
+RenderSubsystem::~RenderSubsystem() {
+    _world.RemoveSubsystem(*this);
 }
 
 void RenderSubsystem::Gather(const World& world, RenderList& out, std::vector<MeshRenderer*>& sources) {

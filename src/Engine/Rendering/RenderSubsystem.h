@@ -15,10 +15,14 @@ class World;
 
 // Phase 8 of the frame: draws the world's static lists and every active MeshRenderer from its
 // main camera, then tells the renderers what the camera saw of them. The per-frame lists keep
-// their memory, so a steady scene allocates nothing.
+// their memory, so a steady scene allocates nothing. Joins the world's frame when made and leaves
+// it when destroyed.
 class RenderSubsystem final : public ISubsystem {
 public:
     RenderSubsystem(World& world, Renderer& renderer);
+    ~RenderSubsystem() override;
+    RenderSubsystem(const RenderSubsystem&) = delete;
+    RenderSubsystem& operator=(const RenderSubsystem&) = delete;
 
     std::string_view SubsystemName() const override { return "Rendering"; }
     void OnRender() override;

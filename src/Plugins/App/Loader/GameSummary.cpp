@@ -1,6 +1,7 @@
 #include "Plugins/App/Loader/GameSummary.h"
 
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Vehicles/Car.h"
@@ -66,6 +67,24 @@ std::string DescribePlayer(const GameScene& scene) {
     player["seat"] = DescribeSeat(*scene.player);
     player["kills"] = scene.kills->Kills();
     return player.dump();
+}
+
+std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
+    const engine::Time& time = runtime.World().GetTime();
+    nlohmann::ordered_json summary;
+    summary["frames"] = time.FrameCount();
+    summary["game_time"] = time.TimeSinceStart();
+    summary["wall_time_ms"] = run.wallMs;
+    summary["seed"] = runtime.Seed();
+    summary["median_ms"] = run.frames.MedianMs();
+    summary["p99_ms"] = run.frames.P99Ms();
+    if (run.windowed) {
+        summary["draw_calls"] = run.frames.MedianDrawCalls();
+        summary["draw_calls_max"] = run.frames.MaxDrawCalls();
+    }
+    if (const std::optional<double> ready = runtime.SceneReadyMs()) summary["scene_ready_ms"] = *ready;
+    if (runtime.HasGame()) summary["player"] = nlohmann::ordered_json::parse(DescribePlayer(runtime.Game()));
+    return summary.dump();
 }
 
 }  // namespace game

@@ -4,11 +4,18 @@
 
 namespace game {
 
+class GameRuntime;
 struct GameScene;
+struct RunFigures;
 
 // The player's state as one JSON object: position, health, alive, equipped weapon with its clip
 // and reserve, seat ("state": "outside", "entering", "seated" or "exiting"; while it has a seat,
 // "driver" and the "car" by name), kills.
 std::string DescribePlayer(const GameScene& scene);
+
+// The line a run ends with, as one JSON object: frames, game time, wall time, seed, frame times
+// (and draw calls when windowed), the scene-ready time once the game scene played a frame, and the
+// player when there is a game scene.
+std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run);
 
 }  // namespace game

@@ -1,0 +1,146 @@
+#include "Plugins/App/Loader/GameRuntime.h"
+
+#include "Plugins/App/City/CityNavigation.h"
+#include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/HeadlessDriver.h"
+#include "Engine/Input/SdlInput.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowedLoop.h"
+#include "Engine/Rendering/DebugOverlay.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/Rendering/RenderSubsystem.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/SceneTreeView.h"
+#include "Engine/Util/Paths.h"
+
+#include <vector>
+
+namespace game {
+
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Object and body counts, the scene tree and the selected object's state machines.
+void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
+                        engine::Handle<engine::GameObject>& selected,
+                        std::vector<engine::Rigidbody*>& bodies) {
+    overlay.AddCounter("Objects", [&world] { return static_cast<long long>(world.ObjectCount()); });
+    overlay.AddCounter("Bodies", [&world, &bodies] {
+        world.FindObjectsOfType(bodies);
+        return static_cast<long long>(bodies.size());
+    });
+    overlay.AddSection("Scene", [&world, &selected] { engine::DrawSceneTree(world, selected); });
+    overlay.AddSection("State machines", [&selected] { DrawStateMachines(selected.Get()); });
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime(GameRuntimeOptions options)
+    : _options(options),
+      _contentDir(options.contentDir.empty() ? engine::Paths::ContentDir() : options.contentDir),
+      _world(engine::WorldOptions{.headless = options.headless, .seed = options.seed}),
+      _input(_world),
+      _ui(_world),
+      _animation(_world),
+      _physics(_world),
+      _navigation(_world, CityNavAreas()) {}
+
+GameRuntime::~GameRuntime() = default;
+
+void GameRuntime::RegisterScene(int buildIndex, std::string name, engine::SceneBuilder build,
+                                engine::ScenePreparation prepare) {
+    _world.Scenes().Register(buildIndex, std::move(name), std::move(build), std::move(prepare));
+}
+
+void GameRuntime::RegisterGameScene(int buildIndex) {
+    GameContent& content = LoadContent();
+    RegisterScene(buildIndex, "Game", [this, &content](engine::World& world, engine::Scene&) {
+        _game = GameScene::Build(world, content);
+        _awaitingFirstPlayFrame = true;
+    });
+}
+
+void GameRuntime::LoadSceneNow(int buildIndex) {
+    _world.Scenes().LoadSceneNow(buildIndex);
+}
+
+GameContent& GameRuntime::LoadContent() {
+    if (!_content) _content.emplace(_contentDir);
+    return *_content;
+}
+
+const GameScene& GameRuntime::Game() const {
+    if (!_game) throw engine::InvalidOperationException("The game scene was not built.");
+    return *_game;
+}
+
+void GameRuntime::AttachRenderer(engine::Renderer& renderer) {
+    if (_options.headless) throw engine::InvalidOperationException("A headless world draws nothing.");
+    _rendering = std::make_unique<engine::RenderSubsystem>(_world, renderer);
+}
+
+void GameRuntime::DetachRenderer() {
+    _rendering.reset();
+}
+
+void GameRuntime::RunFrame(float deltaSeconds) {
+    // A replayed frame lasts as long as it did when recorded.
+    _world.RunFrame(_input.IsReplaying() ? _input.PrepareFrame().value_or(deltaSeconds) : deltaSeconds);
+    if (_awaitingFirstPlayFrame) {
+        _awaitingFirstPlayFrame = false;
+        if (!_sceneReadyMs) _sceneReadyMs = MillisecondsSince(_options.launch);
+    }
+}
+
+RunFigures GameRuntime::RunHeadless(std::int64_t frames) {
+    RunFigures figures{.frames = engine::FrameStats(static_cast<std::size_t>(frames))};
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        RunFrame(engine::HeadlessDriver::kDefaultFrameDelta);
+        figures.frames.Record(MillisecondsSince(frameStart), 0);
+    }
+    figures.wallMs = MillisecondsSince(start);
+    return figures;
+}
+
+RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
+    if (_options.headless) throw engine::InvalidOperationException("A headless world opens no window.");
+    const auto start = std::chrono::steady_clock::now();
+    engine::Window window(engine::WindowOptions{});
+    engine::Renderer renderer(window);
+    if (options.quality >= 0) engine::QualitySettings::Set(options.quality);
+    engine::DebugOverlay overlay(window);
+    engine::Handle<engine::GameObject> selected;
+    std::vector<engine::Rigidbody*> bodies;
+    AddOverlaySections(overlay, _world, selected, bodies);
+    overlay.SetVisible(options.showOverlay);
+    engine::SdlInput devices(_input.GetInput());
+    devices.SetScreenSize(window.Width(), window.Height());
+    window.AddEventHook([&](const SDL_Event& event) {
+        if (!_input.IsReplaying() && !overlay.WantsInput()) devices.Handle(event);
+    });
+    _ui.SetScreenSize({float(window.Width()), float(window.Height())});
+    renderer.AddOverlayHook([this](engine::Batch2D& screen) { _ui.AppendDrawList(screen); });
+    AttachRenderer(renderer);
+
+    engine::WindowedLoopOptions loop;
+    loop.frames = options.frames;
+    loop.screenshotPath = options.screenshotPath;
+    loop.fixedDelta = options.screenshotPath.empty() ? 0.0f : engine::HeadlessDriver::kDefaultFrameDelta;
+    RunFigures figures{
+        .frames =
+            engine::WindowedLoop(window, renderer, &overlay).Run([this](float dt) { RunFrame(dt); }, loop),
+        .windowed = true};
+    DetachRenderer();
+    figures.wallMs = MillisecondsSince(start);
+    return figures;
+}
+
+}  // namespace game
