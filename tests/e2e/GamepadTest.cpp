@@ -82,7 +82,7 @@ TEST_F(GamepadFixture, TheRightStickTurnsAndTiltsTheCameraAtItsRate) {
     Frames(10);
     EXPECT_NEAR(CameraAngles().x - turned.x, -90.0f * 10.0f / 60.0f, 0.5f);
     Frames(120);
-    EXPECT_NEAR(CameraAngles().x, -60.0f, 0.5f);
+    EXPECT_NEAR(CameraAngles().x, -10.0f, 0.5f);
 }
 
 TEST_F(GamepadFixture, InACarYGetsInAndOutTheStickDrivesAndBBrakes) {

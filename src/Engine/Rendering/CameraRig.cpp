@@ -32,7 +32,7 @@ void CameraRig::Place(float dt) {
     _state.followPosition = target;
     _state.correctedPosition = _eyePosition;
     _state.positionCorrection = glm::vec3(0.0f);
-    if (_finalStage) _finalStage(*this, _state);
+    for (const FinalStage& stage : _finalStages) stage(*this, _state);
     const glm::vec3 eye = _state.correctedPosition + _state.positionCorrection;
     _eye->SetPositionAndRotation(eye, LookRotation(target - eye, kUp, node.Rotation()));
 }

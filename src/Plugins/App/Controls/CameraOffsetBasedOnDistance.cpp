@@ -22,7 +22,7 @@ glm::vec3 OffsetForDistance(float distance, float minDistance, float maxDistance
 void CameraOffsetBasedOnDistance::Awake() {
     engine::CameraRig* rig = nullptr;
     ValidationExtensions::Require(this, rig);
-    rig->SetFinalStage([this](const engine::CameraRig&, engine::CameraRigState& state) {
+    rig->AddFinalStage([this](const engine::CameraRig&, engine::CameraRigState& state) {
         if (Enabled()) Correct(state);
     });
 }

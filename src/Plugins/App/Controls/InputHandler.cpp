@@ -171,12 +171,14 @@ void InputHandler::RotateCamera(float sideAxis, float verticalAxis) {
 }
 
 void InputHandler::RotateCameraViewport(float sideAxis, float verticalAxis) {
+    if (!std::isfinite(sideAxis) || !std::isfinite(verticalAxis)) return;
     const glm::vec3 angles = engine::EulerAngles(_cameraNode->Rotation());
-    float pitch = angles.x + sideAxis;
-    while (pitch > 180.0f) pitch -= 360.0f;
-    while (pitch < -180.0f) pitch += 360.0f;
-    pitch = std::clamp(pitch, _settings.minZAngle, _settings.maxZAngle);
-    _cameraNode->SetRotation(engine::Euler(pitch, angles.y + verticalAxis, angles.z));
+    // Remainders, not loops: at 1e13 degrees a float step of 360 changes nothing. The pitch read
+    // back in 0 .. 360 is brought into -180 .. 180 before the drag, so a huge drag stops at a bound.
+    const float pitch =
+        std::clamp(std::remainder(angles.x, 360.0f) + sideAxis, _settings.minZAngle, _settings.maxZAngle);
+    const float yaw = std::remainder(angles.y + std::remainder(verticalAxis, 360.0f), 360.0f);
+    _cameraNode->SetRotation(engine::Euler(pitch, yaw, angles.z));
     _rotatedCamera.Raise(*this);
 }
 

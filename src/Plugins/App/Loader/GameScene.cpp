@@ -10,9 +10,11 @@
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
 #include "Plugins/App/Controls/BlendTowardsCar.h"
+#include "Plugins/App/Controls/CameraObstacleAvoidance.h"
 #include "Plugins/App/Controls/CameraOffsetBasedOnDistance.h"
 #include "Plugins/App/Controls/ForceZRotationOff.h"
 #include "Plugins/App/Controls/GamepadControls.h"
+#include "Plugins/App/Controls/HideBodyNearCamera.h"
 #include "Plugins/App/Controls/InCarAutoCamera.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
@@ -100,7 +102,10 @@ void RegisterPlayer(engine::World& world, GameContent& content) {
 void AddCameraAndControls(engine::World& world, engine::GameObject& player, const GameContent& content) {
     constexpr float kPitch = 12.0f;
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
-    eye.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(60.0f);
+    // Close enough that an eye pulled in against a wall does not cut into it.
+    camera.SetNearClipPlane(0.1f);
     engine::GameObject& node = world.CreateGameObject(GameScene::kCameraNodeName);
     node.GetTransform().SetRotation(
         engine::Euler(kPitch, engine::EulerAngles(player.GetTransform().Rotation()).y, 0));
@@ -108,6 +113,9 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     auto& rig = node.AddComponent<engine::CameraRig>(&eye.GetTransform(), &player.GetTransform());
     rig.SetCameraDistance(5.0f);
     node.AddComponent<CameraOffsetBasedOnDistance>();
+    // After the lift, which could raise the eye into a roof.
+    node.AddComponent<CameraObstacleAvoidance>();
+    node.AddComponent<HideBodyNearCamera>();
     BlendTowardsCar::Settings blend;
     blend.baseRotation = engine::Euler(kPitch, 0, 0);
     // A quarter turn in about a second and a half, easing in over the last degrees.
@@ -132,8 +140,10 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     }
     controls.AddComponent<DebugWeapons>(std::move(debugKinds), std::move(debugReserves));
     InputHandler::Settings settings;
-    settings.minZAngle = -60.0f;
-    settings.maxZAngle = 70.0f;
+    // Looking up lowers the eye behind the player: a little keeps it above the street even 10 m
+    // back in a car; looking down stops short of straight down, where the heading is lost.
+    settings.minZAngle = -10.0f;
+    settings.maxZAngle = 75.0f;
     hud.Bind(controls.AddComponent<InputHandler>(&node.GetTransform(), settings));
     controls.SetActive(true);
     node.AddComponent<InputHandler_OnRotatedCamera_ResetBlend>();
