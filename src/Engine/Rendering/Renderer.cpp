@@ -9,6 +9,7 @@
 #include "Engine/Rendering/GpuMesh.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/Shaders.h"
+#include "Engine/Rendering/ShadowCamera.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -118,7 +119,8 @@ void Renderer::EndFrame() {
     const QualityLevel& quality = QualitySettings::CurrentLevel();
     EnsureShadowMap(quality.shadowMapSize);
     const bool shadows = quality.shadowMapSize > 0;
-    const glm::mat4 sunViewProjection = SunViewProjection(quality.shadowDistance);
+    const ShadowCamera sun =
+        ShadowCamera::Fit(_view, _environment.sunDirection, quality.shadowDistance, quality.shadowMapSize);
 
     UploadInstances();
     glEnable(GL_DEPTH_TEST);
@@ -127,13 +129,13 @@ void Renderer::EndFrame() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    if (shadows) DrawShadowPass(sunViewProjection, quality.shadowMapSize);
+    if (shadows) DrawShadowPass(sun.viewProjection, quality.shadowMapSize);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _window.Width(), _window.Height());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel the scene leaves
-    DrawSurfaces(sunViewProjection, shadows);
+    DrawSurfaces(sun, shadows);
     DrawSky();
     DrawDebugLines();
     DrawScreen();
@@ -169,24 +171,6 @@ void Renderer::EnsureShadowMap(int size) {
         throw InvalidOperationException("The shadow map framebuffer is incomplete.");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-glm::mat4 Renderer::SunViewProjection(float distance) const {
-    if (distance <= 0.0f) return glm::mat4(1.0f);
-    const glm::vec3 toSun = -glm::normalize(_environment.sunDirection);
-    const glm::vec3 up = std::abs(toSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), -toSun, up);
-    // Centre the map ahead of the eye, snapped to whole texels so shadows do not shimmer.
-    const glm::vec3 focus = _view.position + _view.Forward() * (distance * 0.5f);
-    glm::vec3 centre = glm::vec3(view * glm::vec4(focus, 1.0f));
-    const float texel = 2.0f * distance / float(std::max(_shadowSize, 1));
-    centre.x = std::floor(centre.x / texel) * texel;
-    centre.y = std::floor(centre.y / texel) * texel;
-    const float depth = 400.0f;
-    const glm::mat4 projection =
-        glm::orthoLH_NO(centre.x - distance, centre.x + distance, centre.y - distance, centre.y + distance,
-                        centre.z - depth, centre.z + depth);
-    return projection * view;
 }
 
 void Renderer::UploadInstances() {
@@ -228,11 +212,16 @@ void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
     glCullFace(GL_BACK);
 }
 
-void Renderer::DrawSurfaces(const glm::mat4& sunViewProjection, bool shadows) {
+void Renderer::DrawSurfaces(const ShadowCamera& sun, bool shadows) {
     const GlProgram& p = *_surfaceProgram;
     p.Use();
     SetMat4(p, "uViewProjection", _view.ViewProjection());
-    SetMat4(p, "uLightViewProjection", sunViewProjection);
+    SetMat4(p, "uLightViewProjection", sun.viewProjection);
+    // A texel and a half along the normal and two centimetres towards the sun: enough that no
+    // face shadows itself, small enough that a shadow still starts at its caster's foot.
+    glUniform1f(p.Uniform("uShadowNormalOffset"), sun.texelSize * 1.5f);
+    glUniform1f(p.Uniform("uShadowBias"), 0.02f / sun.depthRange);
+    glUniform1f(p.Uniform("uShadowTexel"), _shadowSize > 0 ? 1.0f / float(_shadowSize) : 0.0f);
     SetVec3(p, "uToSun", -glm::normalize(_environment.sunDirection));
     SetColor(p, "uSunColor", _environment.sunColor);
     const float ambient = _environment.ambientStrength;

@@ -20,6 +20,7 @@ class GlProgram;
 class GpuMesh;
 class GlBatcher2D;
 class Font;
+struct ShadowCamera;
 
 struct FrameRenderStats {
     int drawCalls = 0;
@@ -62,10 +63,9 @@ public:
 
 private:
     void EnsureShadowMap(int size);
-    glm::mat4 SunViewProjection(float distance) const;
     void UploadInstances();
     void DrawShadowPass(const glm::mat4& sunViewProjection, int size);
-    void DrawSurfaces(const glm::mat4& sunViewProjection, bool shadows);
+    void DrawSurfaces(const ShadowCamera& sun, bool shadows);
     void DrawSky();
     void DrawDebugLines();
     void DrawScreen();

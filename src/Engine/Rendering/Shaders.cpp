@@ -9,6 +9,8 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform vec3 uToSun;
+uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -21,7 +23,12 @@ void main() {
     vNormal = m * (aNormal * inverseScale2);
     vWorld = world.xyz;
     vColor = aColor;
-    vec4 light = uLightViewProjection * world;
+    // The shadow look-up starts off the surface, further on faces the sun grazes: no face
+    // shadows itself, and the shadow stays at its caster.
+    vec3 n = normalize(vNormal);
+    float facing = clamp(dot(n, uToSun), 0.0, 1.0);
+    vec3 lookup = world.xyz + n * (uShadowNormalOffset * sqrt(1.0 - facing * facing));
+    vec4 light = uLightViewProjection * vec4(lookup, 1.0);
     vLight = light.xyz / light.w * 0.5 + 0.5;
     gl_Position = uViewProjection * world;
 }
@@ -43,14 +50,21 @@ uniform float uSpecular;
 uniform float uShininess;
 uniform float uEmissive;
 uniform float uShadowsOn;
+uniform float uShadowBias;
+uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-float SunVisibility(float slope) {
+float SunVisibility() {
     if (uShadowsOn < 0.5 || any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
-    float bias = 0.0015 + 0.003 * (1.0 - slope);
-    // One fetch: the linear-filtered comparison already blends the four nearest texels.
-    return texture(uShadowMap, vec3(vLight.xy, vLight.z - bias));
+    float z = vLight.z - uShadowBias;
+    // Four linear-filtered comparisons half a texel apart blend three texels each way, so
+    // shadow edges are soft instead of stepped.
+    float d = uShadowTexel * 0.5;
+    return 0.25 * (texture(uShadowMap, vec3(vLight.xy + vec2(-d, -d), z)) +
+                   texture(uShadowMap, vec3(vLight.xy + vec2(d, -d), z)) +
+                   texture(uShadowMap, vec3(vLight.xy + vec2(-d, d), z)) +
+                   texture(uShadowMap, vec3(vLight.xy + vec2(d, d), z)));
 }
 
 void main() {
@@ -60,7 +74,7 @@ void main() {
     vec3 colour = vColor.rgb;
     if (uEmissive < 0.5) {
         float slope = max(dot(n, uToSun), 0.0);
-        float sun = slope * SunVisibility(slope);
+        float sun = slope > 0.0 ? slope * SunVisibility() : 0.0;
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         vec3 halfway = normalize(uToSun + toEye / distance);
         float specular = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * sun;
