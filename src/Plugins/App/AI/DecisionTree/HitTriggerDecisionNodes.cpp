@@ -1,0 +1,65 @@
+#include "Plugins/App/AI/DecisionTree/HitTriggerDecisionNodes.h"
+
+#include "Plugins/App/AI/DecisionTree/HitTriggerConditions.h"
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Vehicles/CarSitType.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/FSA/Components/Easy/EasyFsa.h"
+#include "Plugins/Validation/ValidationExtensions.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
+
+namespace game {
+
+void HitTriggerDecisionNode::Awake() {
+    ValidationExtensions::RequireInParent(this, _fsa);
+    ValidationExtensions::RequireInParent(this, _character);
+}
+
+bool HitTriggerDecisionBranchNode::Decide(const ITarget* hittable, const DangerArgs& args,
+                                          EasyTriggerRef& trigger) {
+    trigger = nullptr;
+    if (!_anyState && !_acceptedStates.Contains(Fsa().CurrentState())) return false;
+    for (const Entry& entry : _entries) {
+        if (!HitTriggerCondition::AreAllMet(entry.Conditions, Character(), hittable, args)) continue;
+        HitTriggerDecisionNode* node = entry.Node.Get();
+        if (node == nullptr)
+            throw engine::InvalidOperationException("Decision branch of " + Name() +
+                                                    " has an entry without a node.");
+        if (node->Decide(hittable, args, trigger)) return trigger != nullptr;
+    }
+    trigger = nullptr;
+    return false;
+}
+
+bool HitTriggerDecisionConditionalNode::Decide(const ITarget* hittable, const DangerArgs& args,
+                                               EasyTriggerRef& trigger) {
+    HitTriggerDecisionNode* branch = IsTrue(hittable, args) ? _true.Get() : _false.Get();
+    if (branch != nullptr && branch->Decide(hittable, args, trigger)) return true;
+    trigger = nullptr;
+    return false;
+}
+
+void HitTriggerDecisionInCarNode::Awake() {
+    HitTriggerDecisionNode::Awake();
+    ValidationExtensions::RequireInChildren(&Character(), _characterInVehicle);
+}
+
+bool HitTriggerDecisionInCarNode::IsTrue(const ITarget*, const DangerArgs&) {
+    Car* car = nullptr;
+    return _characterInVehicle->TryGetCar(car, CarSitType::Any);
+}
+
+HitTriggerDecisionTerminalNode::HitTriggerDecisionTerminalNode(std::vector<RandomTrigger> triggers)
+    : _triggers(std::move(triggers)) {
+    if (_triggers.empty())
+        throw engine::ArgumentException("List has to contain at least one element.", "triggers");
+}
+
+bool HitTriggerDecisionTerminalNode::Decide(const ITarget*, const DangerArgs&, EasyTriggerRef& trigger) {
+    trigger = RandomTriggerExt::Get(_triggers, GetWorld().GetRandom());
+    return true;
+}
+
+}  // namespace game
