@@ -1,0 +1,17 @@
+#include "Plugins/App/Modes/RuntimeGameMode.h"
+
+#include "Plugins/App/Modes/GameMode.h"
+#include "Plugins/App/Modes/Visitors/RuntimeGameModeStartVisitor.h"
+
+#include "Engine/Core/Errors.h"
+
+namespace game {
+
+void RuntimeGameMode::Awake() {
+    if (_modeToPlay == nullptr) throw engine::InvalidOperationException("Game mode not set.");
+    _mode = _modeToPlay;
+    RuntimeGameModeStartVisitor start(*this);
+    _mode->Accept(start);
+}
+
+}  // namespace game
