@@ -205,3 +205,19 @@ TEST_F(CarFixture, InABackSeatTheSummarySaysPassengerAndEWalksThePlayerOutBeside
 }
 
 }  // namespace
+
+TEST_F(CarFixture, APedestrianBesideAParkedCarCanGetInAtTheWheel) {
+    game::Character& jogger = *scene.targets[3];
+    jogger.GetTransform().SetPositionAndRotation(Sedan().DriverSit().GetEntryPoint(),
+                                                 Sedan().GetTransform().Rotation());
+    Frames(30);
+    auto* enter = jogger.GetComponentInChildren<game::CarEnter>();
+    ASSERT_NE(enter, nullptr) << "pedestrians use cars as the player does";
+    ASSERT_EQ(enter->TryEnterNearest(), game::CarEnter::Result::Success);
+    Frames(180);
+
+    EXPECT_EQ(PassengerOf(jogger).State(), PassengerState::Inside);
+    game::IPassenger* atTheWheel = nullptr;
+    ASSERT_TRUE(Sedan().DriverSit().TryGetPassenger(atTheWheel));
+    EXPECT_EQ(atTheWheel, static_cast<game::IPassenger*>(&PassengerOf(jogger)));
+}
