@@ -5,6 +5,8 @@
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Math/Vector.h"
@@ -220,4 +222,40 @@ TEST_F(CarFixture, APedestrianBesideAParkedCarCanGetInAtTheWheel) {
     game::IPassenger* atTheWheel = nullptr;
     ASSERT_TRUE(Sedan().DriverSit().TryGetPassenger(atTheWheel));
     EXPECT_EQ(atTheWheel, static_cast<game::IPassenger*>(&PassengerOf(jogger)));
+}
+
+TEST_F(CarFixture, ThePlayerFiresNoGunFromTheSeat) {
+    WalkTo(Sedan().DriverSit().GetEntryPoint());
+    HoldKey(KeyCode::Tab, 1);
+    ASSERT_EQ(Equipped(), game::WeaponLoadout::kPistolIndex);
+    HoldKey(KeyCode::E, 1);
+    Frames(180);
+    ASSERT_EQ(Player().State(), PassengerState::Inside);
+    auto& pistol = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());
+    const int clip = pistol.BulletsInClip();
+    Click();
+    Frames(30);
+    EXPECT_EQ(pistol.BulletsInClip(), clip);
+}
+
+// A busy gun keeps the player out of the car until it is done.
+TEST_F(CarFixture, EIsRefusedDuringAShotsCooldownAndAReloadAndAcceptedOnceTheGunIsDone) {
+    WalkTo(Sedan().DriverSit().GetEntryPoint());
+    HoldKey(KeyCode::Tab, 1);
+    auto& pistol = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());
+    const int clip = pistol.BulletsInClip();
+    Click();
+    ASSERT_EQ(pistol.BulletsInClip(), clip - 1);
+    HoldKey(KeyCode::E, 1);
+    EXPECT_EQ(Player().State(), PassengerState::Outside) << "in the shot's cooldown";
+    Frames(30);
+    HoldKey(KeyCode::R, 1);
+    float reloadLeft = 0.0f;
+    ASSERT_TRUE(pistol.TryGetRemainingReloadTime(reloadLeft));
+    HoldKey(KeyCode::E, 1);
+    EXPECT_EQ(Player().State(), PassengerState::Outside) << "in the reload";
+    Frames(90);
+    ASSERT_FALSE(pistol.TryGetRemainingReloadTime(reloadLeft));
+    HoldKey(KeyCode::E, 1);
+    EXPECT_EQ(Player().State(), PassengerState::Entering);
 }

@@ -30,6 +30,8 @@ public:
 
     CharacterArsenal(engine::Transform* weaponRoot, std::vector<ProjectileCount> defaultProjectiles);
 
+    // Where the weapons and the use conditions they all share hang.
+    engine::Transform& WeaponRoot() const { return *_weaponRoot; }
     const std::vector<Weapon*>& Weapons() const { return _weapons; }
     int WeaponsCount() const { return static_cast<int>(_weapons.size()); }
 

@@ -7,10 +7,13 @@
 #include "Plugins/App/Vehicles/CarJumpAway.h"
 #include "Plugins/App/Vehicles/CarTargetRotationLock.h"
 #include "Plugins/App/Vehicles/Character_WhenCarIsDestroyed_ExitCar.h"
+#include "Plugins/App/Vehicles/Conditions/CarEnterCondition_NotUsingWeapon.h"
 #include "Plugins/App/Vehicles/Conditions/ColliderConditions.h"
 #include "Plugins/App/Vehicles/Conditions/ConditionalCollider.h"
+#include "Plugins/App/Vehicles/Conditions/WeaponUseCondition_ShouldNotBeInVehicle.h"
 #include "Plugins/App/Vehicles/EjectionDangerBroadcast.h"
 #include "Plugins/App/Vehicles/InVehicle_BlockMovement.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -29,6 +32,11 @@ void CarUserKit::Add(engine::GameObject& person, const CarUserSettings& settings
     volume.SetIsTrigger(true);
     detector.AddComponent<CharacterInVehicle>(settings.passenger);
     detector.AddComponent<CarEnter>(settings.maxEnterSpeed);
+    // A seat and a weapon do not mix: no firing from a seat, no getting in mid-reload or cooldown.
+    if (auto* arsenal = person.GetComponent<CharacterArsenal>()) {
+        arsenal->WeaponRoot().GetGameObject().AddComponent<WeaponUseCondition_ShouldNotBeInVehicle>();
+        detector.AddComponent<CarEnterCondition_NotUsingWeapon>();
+    }
 
     engine::GameObject& hitVolume = world.CreateGameObject(kCarHitTriggerName, &person.GetTransform());
     hitVolume.SetLayer(LayerIndex(GameLayer::Trigger));

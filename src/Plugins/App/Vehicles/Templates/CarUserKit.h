@@ -29,8 +29,9 @@ struct CarUserSettings {
 // layer with the passenger state machine and the seat picker), riding along in the seat, the jump
 // out of a moving car, the movement block, leaving wrecks, the ejection danger and the turning
 // lock, and the volume ("CarHitTrigger") through which touching cars hurt it, switched off while
-// it is dead, seated or just out of a car. Add it while building a person's template, before the copy is
-// created.
+// it is dead, seated or just out of a car. An armed person fires from no seat and gets into no car
+// while a weapon is busy. Add it while building a person's template, after the weapons and before
+// the copy is created.
 class CarUserKit {
 public:
     static constexpr const char* kDetectorName = "CarDetector";
