@@ -5,6 +5,7 @@
 #include "Plugins/App/MoneyAndScores/Broadcast/Hittable_OnDestroyed_Broadcast.h"
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+#include "Plugins/App/Weapons/WeaponLevelProviderSlot.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
@@ -15,9 +16,13 @@ engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
                                         const WeaponLoadoutSettings& loadout, DangerEventBus& bus,
                                         HittableDestroyedEventBus& destroyedBus) {
-    engine::GameObject& person = world.Templates().Get(PersonTemplate::kName)(world);
+    const bool player = role == HumanoidRole::Player;
+    engine::GameObject& person =
+        world.Templates().Get(player ? PersonTemplate::kPlayerName : PersonTemplate::kName)(world);
+    // The weapon upgrades fill it; the loadout's level stands until they do.
+    if (player) person.AddComponent<WeaponLevelProviderSlot>(loadout.level);
     // The player's own death is no kill of anyone's to count.
-    if (role != HumanoidRole::Player)
+    if (!player)
         person.AddComponent<Hittable_OnDestroyed_Broadcast>(
             role == HumanoidRole::Police ? TargetType::Policeman : TargetType::Citizen, &destroyedBus);
     CharacterAnimationKit::AddBody(person, role, looks);

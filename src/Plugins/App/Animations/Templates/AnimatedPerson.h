@@ -18,7 +18,8 @@ struct WeaponLoadoutSettings;
 
 // A person from the person template with the animated body of one of the looks, the weapons in
 // its hands and what it takes to use cars; the kits go on in the order they need. Everyone but
-// the player announces his death on the destroyed bus, as a policeman or a citizen by role.
+// the player announces his death on the destroyed bus, as a policeman or a citizen by role; the
+// player carries the slots the upgrades fill instead of the constant providers.
 engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
                                         const WeaponLoadoutSettings& loadout, DangerEventBus& bus,

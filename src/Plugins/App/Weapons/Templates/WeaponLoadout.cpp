@@ -189,7 +189,9 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
             .AddComponent<Rpg>(gunSettings(kinds.rocketLauncher, muzzle), settings.rockets);
     }
 
-    person.AddComponent<ConstantWeaponLevelProvider>(settings.level);
+    // A person who brings a level provider of his own (the player's upgrade slot) keeps it.
+    if (person.GetComponent<IWeaponLevelProvider>() == nullptr)
+        person.AddComponent<ConstantWeaponLevelProvider>(settings.level);
     auto& arsenal = person.AddComponent<CharacterArsenal>(&root, settings.defaultProjectiles);
     person.AddComponent<WeaponAutoSwitch>(settings.autoSwitchDelay);
     person.AddComponent<AbortReloadWhenStunned>();

@@ -52,8 +52,8 @@ struct WeaponLoadoutSettings {
 
 // Arms a person being built by a template: a weapon root at the right side (on the humanoid's
 // chest bone when it has one, for the hands to hold), fists with two hand triggers, one of each gun
-// whose kind is set, the arsenal, a constant level, the not-stunned use condition, the switch
-// away from an empty gun and the reload abort on stun.
+// whose kind is set, the arsenal, a constant level unless the person has a level provider, the not-stunned
+// use condition, the switch away from an empty gun and the reload abort on stun.
 class WeaponLoadout {
 public:
     static constexpr const char* kWeaponRootName = "Weapons";
