@@ -12,6 +12,7 @@
 #include "Plugins/App/City/TrafficSystem.h"
 #include "Plugins/App/City/WalkingArea.h"
 #include "Plugins/Validation/ComponentValidationErrors.h"
+#include "city/Carriageway.h"
 #include "city/SmallCity.h"
 
 #include <gtest/gtest.h>
@@ -87,35 +88,47 @@ TEST_F(CityWorldTest, TrafficRingWrapsAndFindsTheClosestEndpointEarliestFirst) {
     EXPECT_THROW(empty.GetEndpoint(0), engine::InvalidOperationException);
 }
 
-TEST_F(CityWorldTest, WalkingAreaSamplesWalkablePointsOnceEachAndNeverRoad) {
+TEST_F(CityWorldTest, WalkingAreaSamplesPavementPointsOnceEachAndNeverRoadNorCrossing) {
     const game::CityModel& city = citytest::Get().Model;
-    const game::CityDistrict& district = city.Districts[0];
+    ASSERT_GT(city.CountGround(game::CitySurface::Crossing), 0u);
     const game::CityBuildingOverlap buildings(city);
-    WalkingArea& area = Area(district.WalkingAreaCenter, district.WalkingAreaSize, &buildings);
-    EXPECT_EQ(area.DistrictName(), "Old Town");
-    EXPECT_EQ(area.Center(), district.WalkingAreaCenter);
-    ASSERT_GT(area.PointsCount(), 20);
-    std::set<std::tuple<float, float, float>> seen;
-    const std::uint32_t roadless = citytest::Get().Areas.AllExcept(game::RoadAreaName);
-    for (int i = 0; i < area.PointsCount(); ++i) {
-        const glm::vec3 p = area.GetPoint(i);
-        EXPECT_TRUE(seen.insert({p.x, p.y, p.z}).second) << "duplicate " << i;
-        // Points at the kerb lie on the edge the pavement shares with the road: what
-        // matters is that they are on a pavement polygon, not out on the road.
-        engine::NavMeshHit hit;
-        EXPECT_TRUE(citytest::Get().Humanoid->SamplePosition(p, hit, 0.01f, roadless)) << p.x << "," << p.z;
-        for (const game::CityBuilding& b : city.Buildings)
-            ASSERT_GT(b.Footprint.DistanceSquared(p.x, p.z), 0.0f);
+    const engine::NavAreas& areas = citytest::Get().Areas;
+    const std::uint32_t pavements = game::DestinationAreaMask(areas);
+    EXPECT_EQ(pavements & engine::NavAreaBit(areas.NameToIndex(game::RoadAreaName)), 0u);
+    EXPECT_EQ(pavements & engine::NavAreaBit(areas.NameToIndex(game::CrossingAreaName)), 0u);
+    for (const game::CityDistrict& district : city.Districts) {
+        SCOPED_TRACE(district.Name);
+        WalkingArea& area = Area(district.WalkingAreaCenter, district.WalkingAreaSize, &buildings);
+        EXPECT_EQ(area.DistrictName(), "Old Town");
+        EXPECT_EQ(area.Center(), district.WalkingAreaCenter);
+        ASSERT_GT(area.PointsCount(), 20);
+        std::set<std::tuple<float, float, float>> seen;
+        for (int i = 0; i < area.PointsCount(); ++i) {
+            const glm::vec3 p = area.GetPoint(i);
+            SCOPED_TRACE(testing::Message() << "point " << i << " at " << p.x << ", " << p.z);
+            EXPECT_TRUE(seen.insert({p.x, p.y, p.z}).second) << "duplicate";
+            // Points at the kerb lie on the edge the pavement shares with the road or a crossing:
+            // what matters is that they are on a pavement polygon, not out in the carriageway.
+            engine::NavMeshHit hit;
+            EXPECT_TRUE(citytest::Get().Humanoid->SamplePosition(p, hit, 0.01f, pavements));
+            EXPECT_LT(citytest::DepthIntoCarriageway(city, p), 0.1f);
+            for (const game::CityBuilding& b : city.Buildings)
+                ASSERT_GT(b.Footprint.DistanceSquared(p.x, p.z), 0.0f);
+        }
+        EXPECT_THROW(area.GetPoint(area.PointsCount()), engine::ArgumentOutOfRangeException);
     }
-    EXPECT_THROW(area.GetPoint(area.PointsCount()), engine::ArgumentOutOfRangeException);
 }
 
 TEST_F(CityWorldTest, WalkingAreaGridRulesOnAPavementStrip) {
-    // Three grid points along the pavement, 5 m apart, at three heights each.
+    // Three grid points along the pavement, 5 m apart, at three heights each, clear of crossings.
     const game::CityModel& city = citytest::Get().Model;
     const game::CityPoint* spot = nullptr;
     for (const game::CityPoint& p : city.Points) {
-        if (p.Kind == game::CityPointKind::Person && !spot) spot = &p;
+        const glm::vec3 step{5, 0, 0};
+        if (p.Kind == game::CityPointKind::Person && !spot &&
+            citytest::DepthIntoCarriageway(city, p.Position - step) == 0 &&
+            citytest::DepthIntoCarriageway(city, p.Position + step) == 0)
+            spot = &p;
     }
     ASSERT_NE(spot, nullptr);
     const glm::vec3 centre = spot->Position;

@@ -124,4 +124,23 @@ TEST_F(NavMeshAgentTest, SystemAnswersAgentTypesAreasAndSamples) {
     EXPECT_FALSE(tank.IsOnNavMesh());
 }
 
+// A scene that goes takes its meshes along, so the next one can bring the same agent types.
+TEST_F(NavMeshAgentTest, MeshesClearOnlyOnceNoAgentIsOnThem) {
+    NavMeshAgent& agent = Walker({30, 0, 5});
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    EXPECT_THROW(_navigation.ClearMeshes(), engine::InvalidOperationException);
+    EXPECT_EQ(_navigation.AgentTypeCount(), 1);
+
+    agent.SetEnabled(false);
+    _navigation.ClearMeshes();
+    EXPECT_EQ(_navigation.AgentTypeCount(), 0);
+    EXPECT_EQ(_navigation.AgentTypeId("Humanoid"), -1);
+    EXPECT_EQ(_navigation.AddMesh(std::make_unique<engine::NavMesh>(
+                                      engine::BakeNavMeshData(navtest::Street(), {}), engine::NavAgentType{}),
+                                  16),
+              0);
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
 }  // namespace

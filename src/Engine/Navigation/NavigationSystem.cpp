@@ -57,6 +57,12 @@ int NavigationSystem::AddMesh(std::unique_ptr<NavMesh> mesh, int agentCapacity) 
     return static_cast<int>(_meshes.size()) - 1;
 }
 
+void NavigationSystem::ClearMeshes() {
+    if (!_components.empty())
+        throw InvalidOperationException("Agents are still on the navigation meshes: disable them first.");
+    _meshes.clear();
+}
+
 int NavigationSystem::AgentTypeId(std::string_view name) const {
     for (std::size_t i = 0; i < _meshes.size(); ++i) {
         if (_meshes[i].Mesh->AgentType().Name == name) return static_cast<int>(i);

@@ -31,6 +31,8 @@ public:
 
     // Returns the agent type id.
     int AddMesh(std::unique_ptr<NavMesh> mesh, int agentCapacity);
+    // Drops every mesh, as the scene that brought them goes; no agent may still be on one.
+    void ClearMeshes();
     int AgentTypeCount() const { return static_cast<int>(_meshes.size()); }
     // -1 when no mesh was baked for that agent type.
     int AgentTypeId(std::string_view name) const;

@@ -8,6 +8,10 @@ engine::NavAreas CityNavAreas() {
     return engine::NavAreas({WalkableAreaName, RoadAreaName, CrossingAreaName, ParkAreaName});
 }
 
+std::uint32_t DestinationAreaMask(const engine::NavAreas& areas) {
+    return areas.AllExcept(RoadAreaName) & areas.AllExcept(CrossingAreaName);
+}
+
 std::vector<engine::NavAgentType> CityAgentTypes() {
     engine::NavAgentType humanoid;  // the defaults are a person
     engine::NavAgentType car;

@@ -25,6 +25,10 @@ inline constexpr const char* ParkAreaName = "Park";
 
 engine::NavAreas CityNavAreas();
 
+// Where a walker may be sent: everywhere but the road and the crossings, which stay walkable to
+// cross but are no place to stop.
+std::uint32_t DestinationAreaMask(const engine::NavAreas& areas);
+
 // Pedestrians first: the order is the agent type id order.
 std::vector<engine::NavAgentType> CityAgentTypes();
 

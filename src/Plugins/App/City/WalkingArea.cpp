@@ -59,7 +59,7 @@ void WalkingArea::Sample() {
         engine::log::Error(Name(), "No navigation mesh to sample the walking area on.");
         return;
     }
-    const std::uint32_t offRoad = navigation->Areas().AllExcept(RoadAreaName);
+    const std::uint32_t offRoad = DestinationAreaMask(navigation->Areas());
     const glm::vec3 min = Center() - _size * 0.5f;
     const glm::vec3 max = Center() + _size * 0.5f;
     for (float x = min.x; x <= max.x; x += SamplingStep) {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-// A box of the district, sampled once into walkable points off the road that
+// A box of the district, sampled once into pavement points (off the road and the crossings) that
 // pedestrians wander between. Sits two levels below its district's object.
 class WalkingArea : public engine::Behaviour {
 public:

@@ -60,10 +60,14 @@ void GameRuntime::RegisterScene(int buildIndex, std::string name, engine::SceneB
 
 void GameRuntime::RegisterGameScene(int buildIndex) {
     GameContent& content = LoadContent();
-    RegisterScene(buildIndex, "Game", [this, &content](engine::World& world, engine::Scene&) {
-        _game = GameScene::Build(world, content);
-        _awaitingFirstPlayFrame = true;
-    });
+    // The preparation generates the city and starts its bake, which the build overlaps.
+    RegisterScene(
+        buildIndex, "Game",
+        [this, &content](engine::World& world, engine::Scene&) {
+            _game = GameScene::Build(world, content, *_city);
+            _awaitingFirstPlayFrame = true;
+        },
+        [this] { _city = std::make_unique<GameCity>(_contentDir, _physics); });
 }
 
 void GameRuntime::LoadSceneNow(int buildIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plugins/App/Loader/GameCity.h"
 #include "Plugins/App/Loader/GameScene.h"
 
 #include "Engine/Animation/AnimationSubsystem.h"
@@ -109,6 +110,8 @@ private:
     engine::PhysicsWorld _physics;
     engine::NavigationSystem _navigation;
     std::unique_ptr<engine::RenderSubsystem> _rendering;
+    // Made by the game scene's preparation; kept while the scene is built.
+    std::unique_ptr<GameCity> _city;
     std::optional<GameScene> _game;
     bool _awaitingFirstPlayFrame = false;
     std::optional<double> _sceneReadyMs;

@@ -6,8 +6,6 @@
 #include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/City/CityColliders.h"
-#include "Plugins/App/City/Generation/CityGenerator.h"
-#include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/City/Visuals/CityScene.h"
 #include "Plugins/App/Controls/BlendTowardsCar.h"
 #include "Plugins/App/Controls/CameraObstacleAvoidance.h"
@@ -20,6 +18,7 @@
 #include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
 #include "Plugins/App/Controls/KeyboardMouseControls.h"
 #include "Plugins/App/Loader/DebugWeapons.h"
+#include "Plugins/App/Loader/GameCity.h"
 #include "Plugins/App/Loader/GameHud.h"
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
@@ -246,9 +245,9 @@ GameContent::GameContent(const std::filesystem::path& dir)
     Loaded(registry, dir);
 }
 
-GameScene GameScene::Build(engine::World& world, GameContent& content) {
+GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity& gameCity) {
     RegisterGameLayers();
-    const CityModel city = GenerateCity(LoadCityParameters(content.contentDir / "city.json"));
+    const CityModel& city = gameCity.Model();
     BuildCityColliders(world, city);
     CreateCityVisuals(world, city);
     PersonTemplate::Register(world, content.person, content.bus);
@@ -280,6 +279,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content) {
         &StandingPerson(world, content, "jogger", at - forward * 6.0f - right * 2.0f, forward),
     };
     ParkCars(world, content, city, at, scene);
+    gameCity.BuildNavigationAndDistricts(world);
     return scene;
 }
 

@@ -20,6 +20,7 @@ namespace game {
 
 class Car;
 class Character;
+class GameCity;
 class CharacterArsenal;
 class KillCounter;
 
@@ -41,7 +42,8 @@ struct GameContent {
 // The playable scene: the generated city with its colliders and looks, the player at the start
 // with the camera rig and the controls, a few people standing about to fight, a car of each kind
 // parked at the vehicle points nearest the start and one more with its driver at the wheel, to be
-// pulled out. The world needs its physics subsystem.
+// pulled out; the city's navigation meshes, districts (traffic rings, walking areas) and points.
+// The world needs its physics and navigation subsystems.
 struct GameScene {
     static constexpr const char* kPlayerTemplate = "Player";
     static constexpr const char* kCameraNodeName = "Camera Node";
@@ -57,7 +59,8 @@ struct GameScene {
     Car* occupiedCar = nullptr;
     Character* seatedDriver = nullptr;
 
-    static GameScene Build(engine::World& world, GameContent& content);
+    // The city's navigation meshes, districts and points go in last, once its bake is done.
+    static GameScene Build(engine::World& world, GameContent& content, GameCity& city);
 };
 
 }  // namespace game
