@@ -43,6 +43,23 @@ int RunUntilReached(NavAgentManager& agents, NavAgentId id, int maxFrames = 3000
     return -1;
 }
 
+// A walker asks for a new goal whenever its path reads as done; one found in a paused frame
+// (no time) must already count its length, or a paused game would ask again every frame.
+TEST(NavAgentManagerTest, PathFoundWithoutTimeIsNotReadAsReached) {
+    NavAgentManager agents(StreetMesh(), 8);
+    const NavAgentId id = agents.Add({30, 0, 5});
+    ASSERT_TRUE(agents.SetDestination(id, {30, 0, 35}));
+    agents.Update(0.0f);
+    ASSERT_FALSE(agents.PathPending(id));
+    EXPECT_NEAR(agents.RemainingDistance(id), 30.0f, 0.5f);
+    EXPECT_FALSE(Reached(agents, id));
+    EXPECT_GT(agents.DesiredVelocity(id).z, 0.0f);
+
+    // Dropping the path drops the wish with it.
+    agents.ResetPath(id);
+    EXPECT_EQ(agents.DesiredVelocity(id), glm::vec3(0.0f));
+}
+
 TEST(NavAgentManagerTest, AgentWalksToItsDestinationAndStandsWithZeroVelocity) {
     NavAgentManager agents(StreetMesh(), 8);
     const NavAgentId id = agents.Add({2, 0, 10});

@@ -171,6 +171,8 @@ struct NavAgentManager::Impl {
         agent.Status = NavPathStatus::Invalid;
         agent.Remaining = 0.0f;
         agent.CornerCount = 0;
+        // Without a path there is nowhere to wish to go, until the next update says otherwise.
+        agent.DesiredVelocity = glm::vec3(0.0f);
         if (agent.OnMesh) agent.Corridor.reset(agent.Corridor.getFirstPoly(), agent.Corridor.getPos());
     }
 
@@ -237,6 +239,9 @@ struct NavAgentManager::Impl {
             agent.HasPath = true;
             agent.Arrived = false;
             agent.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+            // The remaining distance counts from the moment the path is there, also in a frame
+            // without time (paused): a fresh path must not read as done.
+            Steer(agent);
         }
     }
 
