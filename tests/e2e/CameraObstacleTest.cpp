@@ -22,19 +22,10 @@ using engine::KeyCode;
 // The near plane's corners lie about this far from the eye (0.1 m at 60 degrees, 16:9).
 constexpr float kNearPlaneReach = 0.15f;
 
-// The real city with a block of a building put where the test needs a wall.
+// The real city, with blocks of buildings put where the tests need walls.
 class CameraObstacleFixture : public GameFixture {
 protected:
     CameraObstacleFixture() { node = &world.FindObjectOfType<game::InputHandler>()->CameraNode(); }
-
-    // Turned as the player stands, so sizes read across, up and along his view.
-    engine::GameObject& AddBuilding(glm::vec3 centre, glm::vec3 size) {
-        engine::GameObject& wall = world.CreateGameObject("Test Building");
-        wall.SetLayer(game::LayerIndex(game::GameLayer::Building));
-        wall.GetTransform().SetPositionAndRotation(centre, scene.player->GetTransform().Rotation());
-        wall.AddComponent<engine::BoxCollider>().SetSize(size);
-        return wall;
-    }
 
     glm::vec3 Eye() const { return engine::Camera::Main()->GetTransform().Position(); }
 

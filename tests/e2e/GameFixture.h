@@ -3,6 +3,7 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
@@ -11,11 +12,14 @@
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/UiSystem.h"
 
@@ -87,6 +91,15 @@ protected:
                                                      scene.player->GetTransform().Rotation());
         Frames(30);
         return *object.GetComponent<game::Car>();
+    }
+    // A block of a building where a test needs a wall, turned as the player stands at the start, so
+    // sizes read across, up and along his view.
+    engine::GameObject& AddBuilding(glm::vec3 centre, glm::vec3 size) {
+        engine::GameObject& wall = world.CreateGameObject("Test Building");
+        wall.SetLayer(game::LayerIndex(game::GameLayer::Building));
+        wall.GetTransform().SetPositionAndRotation(centre, engine::LookRotation(forward));
+        wall.AddComponent<engine::BoxCollider>().SetSize(size);
+        return wall;
     }
     game::CharacterInVehicle& PlayerPassenger() const {
         const engine::Transform* detector =

@@ -126,9 +126,10 @@ TEST_F(GameFixture, WeaponSwitchingWrapsRoundBothWays) {
     EXPECT_EQ(Equipped(), WeaponLoadout::kMachineGunIndex);
 }
 
-// Each gun G hands out comes loaded: the first pull of the trigger fires, with no reload first.
+// Each gun G hands out, the rocket launcher last, comes loaded: the first pull of the trigger fires,
+// with no reload first.
 TEST_F(GameFixture, EachGunHandedOutFiresAtOnce) {
-    for (int kind = WeaponLoadout::kRifleIndex; kind <= WeaponLoadout::kShotgunIndex; ++kind) {
+    for (int kind = WeaponLoadout::kRifleIndex; kind <= WeaponLoadout::kRocketLauncherIndex; ++kind) {
         HoldKey(KeyCode::G, 1);
         ASSERT_EQ(Equipped(), kind);
         auto& gun = dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon());

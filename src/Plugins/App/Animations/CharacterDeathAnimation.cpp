@@ -24,4 +24,11 @@ void CharacterDeathAnimation::OnDied(const DangerArgs& dangerArgs) {
     _animator->SetFloat(animator_ids::DeathVariant, fromBehind ? _forwardVariant : _backVariant);
 }
 
+void CharacterDeathAnimation::Initialize() {
+    // Enabled again, an animator starts from its default states and parameters.
+    if (!_animator->Enabled()) return;
+    _animator->SetEnabled(false);
+    _animator->SetEnabled(true);
+}
+
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "Plugins/App/Loader/GameCity.h"
 #include "Plugins/App/Loader/GameHud.h"
 #include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Loader/RestartAfterDeath.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
@@ -30,6 +31,7 @@
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/GunConfig.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/Templates/RocketPools.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
 
@@ -77,11 +79,13 @@ const AppearanceConfig& RequireAppearance(const GameContent& content, const std:
     return *look;
 }
 
-void RegisterPlayer(engine::World& world, GameContent& content) {
+// The launcher G hands out fires from the scene's rocket pool.
+void RegisterPlayer(engine::World& world, GameContent& content, const RocketPools& rocketPools) {
     const AppearanceConfig* look = &RequireAppearance(content, content.player.appearance, "the player");
     WeaponLoadoutSettings loadout{.kinds = WeaponKinds::Load(content.registry),
                                   .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
+    loadout.rockets = rocketPools.rockets;
     world.Templates().Register(GameScene::kPlayerTemplate,
                                [loadout, look, &bus = content.bus, &destroyedBus = content.destroyedBus](
                                    engine::World& w) -> engine::GameObject& {
@@ -251,7 +255,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     BuildCityColliders(world, city);
     CreateCityVisuals(world, city);
     PersonTemplate::Register(world, content.person, content.bus);
-    RegisterPlayer(world, content);
+    RegisterPlayer(world, content, RocketPools::Build(world));
     RegisterDriver(world, content);
     for (const CarSettings& car : content.cars)
         CarTemplate::Register(world, car, content.bus, content.destroyedBus);
@@ -260,6 +264,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     const CityPoint& start = city.PlayerStart();
     engine::GameObject& player = world.Instantiate(kPlayerTemplate);
     player.GetTransform().SetPositionAndRotation(start.Position, engine::Euler(0, start.Yaw, 0));
+    player.AddComponent<RestartAfterDeath>(start.Position, engine::Euler(0, start.Yaw, 0));
     scene.player = player.GetComponent<Character>();
     scene.arsenal = player.GetComponent<CharacterArsenal>();
     AddCameraAndControls(world, player, content);

@@ -36,6 +36,7 @@ void CarEnterReparenting::Awake() {
     Character* character = nullptr;
     _characterInVehicle = &CharacterInVehicle::OfCharacterAbove(*this, &character);
     _character = &character->GetTransform();
+    _person = character;
     _body = character->GetComponent<engine::Rigidbody>();
     _initialParent = _character->Parent();
     if (_body != nullptr) {
@@ -135,8 +136,10 @@ void CarEnterReparenting::StandBesideDoor(const CarSit& sit) {
 }
 
 void CarEnterReparenting::OnExited(CarSit& sit, bool immediate) {
+    // The dead are put out on the street, not thrown out to jump away.
+    const bool dead = !_person->IsAlive();
     _character->SetParent(_initialParent, true);
-    if (immediate)
+    if (immediate && !dead)
         _character->SetPosition(sit.GetExitPoint());
     else
         StandBesideDoor(sit);
@@ -144,7 +147,8 @@ void CarEnterReparenting::OnExited(CarSit& sit, bool immediate) {
     _character->SetRotation(engine::LookRotation(forward - engine::kUp * glm::dot(forward, engine::kUp),
                                                  engine::kUp, _character->Rotation()));
     if (_body != nullptr) {
-        _body->SetIsKinematic(_wasKinematic);
+        // A corpse stays as its death left it: kinematic, without solid colliders.
+        _body->SetIsKinematic(_wasKinematic || dead);
         _body->SetConstraints(_initialConstraints);
         _body->SetInterpolation(_initialInterpolation);
     }

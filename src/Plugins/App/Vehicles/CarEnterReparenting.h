@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 
+class Character;
 class Car;
 class CarSit;
 class CharacterInVehicle;
@@ -43,6 +44,7 @@ private:
     float _angularSpeed;
     CharacterInVehicle* _characterInVehicle = nullptr;
     engine::Transform* _character = nullptr;
+    const Character* _person = nullptr;
     engine::Rigidbody* _body = nullptr;
     engine::Transform* _initialParent = nullptr;
     bool _wasKinematic = false;

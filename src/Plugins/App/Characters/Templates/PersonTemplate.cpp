@@ -9,6 +9,7 @@
 #include "Plugins/App/Characters/Movement/CharacterMovement.h"
 #include "Plugins/App/Characters/Movement/Character_WhenStunned_BlockMovement.h"
 #include "Plugins/App/Characters/Movement/ConstantSprintDurationProvider.h"
+#include "Plugins/App/Characters/Movement/FallDamage.h"
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Characters/Movement/MovementBlock.h"
 #include "Plugins/App/Characters/Movement/RotateRigidbodyTowardsTarget.h"
@@ -82,6 +83,7 @@ engine::GameObject& Build(engine::World& w, const PersonSettings& settings, Dang
                       LayerBit(GameLayer::Building) | LayerBit(GameLayer::Car);
     person.AddComponent<CharacterJump>(jump);
     person.AddComponent<Laying>();
+    person.AddComponent<FallDamage>();
     person.AddComponent<Stun>();
     person.AddComponent<MovementBlock>();
     person.AddComponent<Character_WhenStunned_BlockMovement>();

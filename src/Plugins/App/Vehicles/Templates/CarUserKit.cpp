@@ -6,6 +6,7 @@
 #include "Plugins/App/Vehicles/CarEnterReparenting.h"
 #include "Plugins/App/Vehicles/CarJumpAway.h"
 #include "Plugins/App/Vehicles/CarTargetRotationLock.h"
+#include "Plugins/App/Vehicles/Character_OnDied_ExitCar.h"
 #include "Plugins/App/Vehicles/Character_WhenCarIsDestroyed_ExitCar.h"
 #include "Plugins/App/Vehicles/Conditions/CarEnterCondition_NotUsingWeapon.h"
 #include "Plugins/App/Vehicles/Conditions/ColliderConditions.h"
@@ -55,6 +56,7 @@ void CarUserKit::Add(engine::GameObject& person, const CarUserSettings& settings
     person.AddComponent<CarJumpAway>(settings.jumpSideSpeed, settings.jumpForwardSpeed);
     person.AddComponent<InVehicle_BlockMovement>(settings.blockMovementDuration);
     person.AddComponent<Character_WhenCarIsDestroyed_ExitCar>();
+    person.AddComponent<Character_OnDied_ExitCar>();
     person.AddComponent<EjectionDangerBroadcast>(&bus);
     person.AddComponent<CarTargetRotationLock>();
 }

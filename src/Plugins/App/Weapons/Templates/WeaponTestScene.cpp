@@ -5,71 +5,19 @@
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/Characters/Templates/TestGround.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
-#include "Plugins/App/Weapons/ExplosiveProjectile.h"
 #include "Plugins/App/Weapons/GunConfig.h"
+#include "Plugins/App/Weapons/Templates/RocketPools.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
-#include "Plugins/App/Weapons/Visuals/Bullet_OnPreDestroyed_ShowExplosion.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Effects/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/MeshRenderer.h"
 
 namespace game {
 
 namespace {
-
-// Pools are set up before they make their first objects, so they start inactive.
-template <class PoolType>
-PoolType& MakePool(engine::World& world, const char* name, const char* templateName, int capacity) {
-    engine::GameObject& holder = world.CreateGameObject(name);
-    holder.SetActive(false);
-    auto& pool = holder.AddComponent<PoolType>();
-    pool.SetTemplate(templateName);
-    pool.SetInitialCapacity(capacity);
-    holder.SetActive(true);
-    return pool;
-}
-
-void RegisterExplosion(engine::World& world) {
-    world.Templates().Register(
-        WeaponTestScene::kExplosionTemplate, [](engine::World& w) -> engine::GameObject& {
-            engine::GameObject& blast = w.CreateGameObject(WeaponTestScene::kExplosionTemplate);
-            auto& particles = blast.AddComponent<engine::ParticleSystem>();
-            particles.Duration = 0.3f;
-            particles.StartLifetime = 0.3f;
-            blast.AddComponent<factories::ParticleEffectPoolObject>();
-            blast
-                .AddComponent<engine::MeshRenderer>(engine::MeshKind::Sphere, engine::Color{1.0f, 0.5f, 0.1f},
-                                                    engine::Material::Emissive)
-                .SetOffset({0.0f, 0.5f, 0.0f}, glm::quat(1, 0, 0, 0), glm::vec3(3.0f));
-            return blast;
-        });
-}
-
-void RegisterRocket(engine::World& world, factories::ParticleEffectPool& explosions) {
-    world.Templates().Register(
-        WeaponTestScene::kRocketTemplate, [&explosions](engine::World& w) -> engine::GameObject& {
-            engine::GameObject& rocket = w.CreateGameObject(WeaponTestScene::kRocketTemplate);
-            auto& body = rocket.AddComponent<engine::Rigidbody>();
-            body.SetUseGravity(false);
-            body.SetMass(2.0f);
-            rocket.AddComponent<engine::SphereCollider>().SetRadius(0.08f);
-            auto& projectile = rocket.AddComponent<ExplosiveProjectile>(4.0f);
-            projectile.Radius = 5.0f;
-            projectile.ExplosionForce = 400.0f;
-            rocket
-                .AddComponent<engine::MeshRenderer>(engine::MeshKind::Capsule,
-                                                    engine::Color{0.5f, 0.55f, 0.45f})
-                .SetOffset(glm::vec3(0.0f), glm::quat(0.7071068f, 0.7071068f, 0.0f, 0.0f),
-                           {0.14f, 0.2f, 0.14f});
-            rocket.AddComponent<Bullet_OnPreDestroyed_ShowExplosion>(&explosions);
-            return rocket;
-        });
-}
 
 void RegisterShooter(engine::World& world, const WeaponLoadoutSettings& settings) {
     world.Templates().Register(WeaponTestScene::kShooterTemplate,
@@ -88,10 +36,9 @@ WeaponTestScene WeaponTestScene::Build(engine::World& world, const engine::Asset
     WeaponTestScene scene;
     TestGround::Build(world);
     PersonTemplate::Register(world, PersonSettings{}, bus);
-    RegisterExplosion(world);
-    scene.explosions = &MakePool<factories::ParticleEffectPool>(world, "Explosions", kExplosionTemplate, 4);
-    RegisterRocket(world, *scene.explosions);
-    scene.rockets = &MakePool<factories::Pool<Bullet>>(world, "Rockets", kRocketTemplate, 4);
+    const RocketPools pools = RocketPools::Build(world);
+    scene.rockets = pools.rockets;
+    scene.explosions = pools.explosions;
 
     const WeaponKinds kinds = WeaponKinds::Load(registry);
     WeaponLoadoutSettings settings{.kinds = kinds,

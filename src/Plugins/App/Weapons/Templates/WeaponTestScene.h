@@ -21,8 +21,6 @@ class DangerEventBus;
 // kind with reserves, and a row of pedestrians to shoot at between 6 and 30 m; a wall off to the
 // side; pools of rockets and explosions. Who pulls the trigger is up to the caller.
 struct WeaponTestScene {
-    static constexpr const char* kRocketTemplate = "Rocket";
-    static constexpr const char* kExplosionTemplate = "Explosion";
     static constexpr const char* kShooterTemplate = "ArmedPerson";
 
     CharacterArsenal* shooter = nullptr;
