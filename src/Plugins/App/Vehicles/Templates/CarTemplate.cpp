@@ -14,6 +14,7 @@
 #include "Plugins/App/Vehicles/Hit/CharacterCarPreHitLay.h"
 #include "Plugins/App/Vehicles/Hittable_OnDestroyed_DealDamageToPassengers.h"
 #include "Plugins/App/Vehicles/Visuals/CarBody.h"
+#include "Plugins/App/Vehicles/Visuals/CarDamageEffects.h"
 #include "Plugins/App/Vehicles/Wheel.h"
 
 #include "Engine/Core/Errors.h"
@@ -127,6 +128,7 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
         axles.push_back(axle);
     }
     root.AddComponent<Car>(s.drive, std::move(axles));
+    drawing.AddComponent<CarDamageEffects>();
     root.AddComponent<CarCollisionDamage>(s.damageCoefficient);
     root.AddComponent<CarHit>(s.hitMinSpeed);
     root.AddComponent<Car_WhenBroken_DealDamageToPassengers>(s.brokenDamagePerSecond);
