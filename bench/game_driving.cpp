@@ -128,6 +128,7 @@ double Percentile(std::vector<double> values, double share) {
 void BM_PlayerDrivesTheCity(benchmark::State& state) {
     game::GameRuntime runtime({.headless = true, .seed = 0});
     runtime.RegisterGameScene();
+    runtime.SelectMode("creative");
     runtime.LoadSceneNow(game::GameRuntime::kGameScene);
     const game::CityModel city =
         game::GenerateCity(game::LoadCityParameters(runtime.ContentDir() / "city.json"));

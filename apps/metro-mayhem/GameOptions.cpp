@@ -21,6 +21,8 @@ void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--record", recordScript, "Record this run's input as a script");
     app.add_flag("--describe-city", describeCity, "Print a summary of the city the content generates");
     app.add_flag("--showcase", showcase, "Show the people and car bodies in their poses instead of the city");
+    app.add_option("--mode", mode, "Game mode: creative (free play, the score carries on) or timed (420 s)")
+        ->check(CLI::IsMember({"creative", "timed"}));
     app.add_flag("--car-showcase", carShowcase,
                  "Show people getting into cars and a hijack instead of the city");
 }

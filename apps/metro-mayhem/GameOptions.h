@@ -26,6 +26,8 @@ struct GameOptions {
     bool describeCity = false;
     bool showcase = false;
     bool carShowcase = false;
+    // Until the menu offers them: how the game scene is played.
+    std::string mode = "creative";
 
     // Declares every option on the app; read the fields once the app parsed.
     void AddTo(CLI::App& app);

@@ -34,6 +34,7 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
         });
     } else {
         runtime.RegisterGameScene(kFirst);
+        runtime.SelectMode(options.mode);
     }
     runtime.LoadSceneNow(kFirst);
 }

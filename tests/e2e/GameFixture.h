@@ -36,6 +36,7 @@ protected:
     GameFixture() {
         engine::World::SetRethrowExceptions(true);
         runtime.RegisterGameScene();
+        runtime.SelectMode("creative");
         runtime.LoadSceneNow(game::GameRuntime::kGameScene);
         scene = runtime.Game();
         start = PlayerPosition();

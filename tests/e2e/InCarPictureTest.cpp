@@ -52,6 +52,7 @@ TEST(InCarPicture, ThePlayerSitsInTheSedanSeenFromBehind) {
         engine::Renderer renderer(window);
         runtime.AttachRenderer(renderer);
         runtime.RegisterGameScene();
+        runtime.SelectMode("creative");
         runtime.LoadSceneNow(game::GameRuntime::kGameScene);
 
         const game::GameScene& scene = runtime.Game();

@@ -1,6 +1,9 @@
 #include "Plugins/App/Loader/GameRuntime.h"
 
 #include "Plugins/App/City/CityNavigation.h"
+#include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/MoneyAndScores/MoneyStorageBase.h"
+#include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include "Engine/Core/Errors.h"
@@ -26,7 +29,8 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Object and body counts, the scene tree and the selected object's state machines.
+// Object and body counts, the session score and the wallet, the scene tree and the selected object's state
+// machines.
 void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
                         engine::Handle<engine::GameObject>& selected,
                         std::vector<engine::Rigidbody*>& bodies) {
@@ -34,6 +38,15 @@ void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
     overlay.AddCounter("Bodies", [&world, &bodies] {
         world.FindObjectsOfType(bodies);
         return static_cast<long long>(bodies.size());
+    });
+    // Looked up each time: the counters go with the game scene.
+    overlay.AddCounter("Score", [&world] {
+        const auto* score = world.FindObjectOfType<SessionScoreCounter>();
+        return static_cast<long long>(score != nullptr ? score->CurrentScore() : 0);
+    });
+    overlay.AddCounter("Money", [&world] {
+        const auto* wallet = world.FindObjectOfType<MoneyStorageBase>();
+        return static_cast<long long>(wallet != nullptr ? wallet->Money() : 0);
     });
     overlay.AddSection("Scene", [&world, &selected] { engine::DrawSceneTree(world, selected); });
     overlay.AddSection("State machines", [&selected] { DrawStateMachines(selected.Get()); });
@@ -72,6 +85,12 @@ void GameRuntime::RegisterGameScene(int buildIndex) {
 
 void GameRuntime::LoadSceneNow(int buildIndex) {
     _world.Scenes().LoadSceneNow(buildIndex);
+}
+
+void GameRuntime::SelectMode(std::string_view name) {
+    const GameMode* mode = LoadContent().modes.Find(name);
+    if (mode == nullptr) throw engine::ArgumentException("No game mode '" + std::string(name) + "'.", "name");
+    RuntimeGameMode::Select(mode);
 }
 
 GameContent& GameRuntime::LoadContent() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Renderer;
@@ -78,6 +79,9 @@ public:
     void RegisterGameScene(int buildIndex = kGameScene);
     // Between frames only.
     void LoadSceneNow(int buildIndex);
+    // The mode the next game scene is played in, by name ("creative" or "timed"); throws
+    // engine::ArgumentException for any other.
+    void SelectMode(std::string_view name);
 
     // The designer data of the game scene, loaded on the first call.
     GameContent& LoadContent();

@@ -23,6 +23,7 @@
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Loader/RestartAfterDeath.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
+#include "Plugins/App/Modes/RuntimeGameMode.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
@@ -245,11 +246,14 @@ GameContent::GameContent(const std::filesystem::path& dir)
       appearances(LoadAppearances(dir)),
       person(LoadPersonSettings(dir / "characters" / "person.json")),
       player(PlayerSettings::Load(dir / "characters" / "player.json")),
-      cars(LoadAllCarSettings(dir / "vehicles")) {
+      cars(LoadAllCarSettings(dir / "vehicles")),
+      scores(ScoresSettings::Load(dir / "scores" / "scores.json")),
+      modes{TimerGameMode(scores.timerDuration), {}} {
     Loaded(registry, dir);
 }
 
 GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity& gameCity) {
+    RuntimeGameMode::RequireSelected();
     RegisterGameLayers();
     const CityModel& city = gameCity.Model();
     BuildCityColliders(world, city);
@@ -268,6 +272,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     scene.player = player.GetComponent<Character>();
     scene.arsenal = player.GetComponent<CharacterArsenal>();
     AddCameraAndControls(world, player, content);
+    scene.session = SessionObjects::Add(world, content);
 
     // People to fight on the pavement, clear of the way ahead: one close on the left for the
     // fists, one down the pavement behind in line with the gun hand once the player faces him,

@@ -4,7 +4,10 @@
 #include "Plugins/App/Characters/Templates/PersonSettings.h"
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
 #include "Plugins/App/Loader/PlayerSettings.h"
+#include "Plugins/App/Loader/SessionObjects.h"
+#include "Plugins/App/Modes/GameModes.h"
 #include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
+#include "Plugins/App/MoneyAndScores/ScoresSettings.h"
 #include "Plugins/App/Vehicles/Templates/CarSettings.h"
 
 #include "Engine/Content/AssetRegistry.h"
@@ -35,6 +38,8 @@ struct GameContent {
     PersonSettings person;
     PlayerSettings player;
     std::vector<CarSettings> cars;  // one per kind, by file name
+    ScoresSettings scores;
+    GameModes modes;
 
     explicit GameContent(const std::filesystem::path& contentDir);
 };
@@ -42,8 +47,9 @@ struct GameContent {
 // The playable scene: the generated city with its colliders and looks, the player at the start
 // with the camera rig and the controls, a few people standing about to fight, a car of each kind
 // parked at the vehicle points nearest the start and one more with its driver at the wheel, to be
-// pulled out; the city's navigation meshes, districts (traffic rings, walking areas) and points.
-// The world needs its physics and navigation subsystems.
+// pulled out; the city's navigation meshes, districts (traffic rings, walking areas) and points;
+// the session's counters and mode. A mode must be selected (RuntimeGameMode::Select): without one
+// the scene refuses to be built. The world needs its physics and navigation subsystems.
 struct GameScene {
     static constexpr const char* kPlayerTemplate = "Player";
     static constexpr const char* kCameraNodeName = "Camera Node";
@@ -58,6 +64,7 @@ struct GameScene {
     // Behind the nearest parked car, in the same lane, with seatedDriver at the wheel.
     Car* occupiedCar = nullptr;
     Character* seatedDriver = nullptr;
+    SessionObjects session;
 
     // The city's navigation meshes, districts and points go in last, once its bake is done.
     static GameScene Build(engine::World& world, GameContent& content, GameCity& city);

@@ -4,6 +4,10 @@
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Modes/GameTimer.h"
+#include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
+#include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
@@ -69,6 +73,23 @@ std::string DescribePlayer(const GameScene& scene) {
     return player.dump();
 }
 
+std::string DescribeSession(const GameScene& scene) {
+    const SessionObjects& session = scene.session;
+    nlohmann::ordered_json described;
+    described["mode"] = GameModes::NameOf(session.mode->Mode());
+    described["score"] = session.score->CurrentScore();
+    described["money"] = session.money->CurrentMoney();
+    described["combo"] = session.score->ComboKills();
+    described["multi_kills"] = session.score->MultiKills();
+    described["frozen"] = session.score->IsFrozen();
+    float left = 0.0f;
+    if (session.timer->TryGetRemainingTime(left) || session.timer->HasEnded()) {
+        described["time_left"] = left;
+        described["ended"] = session.timer->HasEnded();
+    }
+    return described.dump();
+}
+
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
     const engine::Time& time = runtime.World().GetTime();
     nlohmann::ordered_json summary;
@@ -83,7 +104,10 @@ std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
         summary["draw_calls_max"] = run.frames.MaxDrawCalls();
     }
     if (const std::optional<double> ready = runtime.SceneReadyMs()) summary["scene_ready_ms"] = *ready;
-    if (runtime.HasGame()) summary["player"] = nlohmann::ordered_json::parse(DescribePlayer(runtime.Game()));
+    if (runtime.HasGame()) {
+        summary["player"] = nlohmann::ordered_json::parse(DescribePlayer(runtime.Game()));
+        summary["session"] = nlohmann::ordered_json::parse(DescribeSession(runtime.Game()));
+    }
     return summary.dump();
 }
 

@@ -13,9 +13,14 @@ struct RunFigures;
 // "driver" and the "car" by name), kills.
 std::string DescribePlayer(const GameScene& scene);
 
+// The play session as one JSON object: the "mode" ("creative" or "timed"), "score", "money" (the
+// wallet), "combo" and "multi_kills" running, whether the counters are "frozen", and in the timed
+// mode the "time_left" (seconds) and whether the timer "ended".
+std::string DescribeSession(const GameScene& scene);
+
 // The line a run ends with, as one JSON object: frames, game time, wall time, seed, frame times
 // (and draw calls when windowed), the scene-ready time once the game scene played a frame, and the
-// player when there is a game scene.
+// player and the session when there is a game scene.
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run);
 
 }  // namespace game

@@ -7,8 +7,12 @@
 
 namespace game {
 
-void RuntimeGameMode::Awake() {
+void RuntimeGameMode::RequireSelected() {
     if (_modeToPlay == nullptr) throw engine::InvalidOperationException("Game mode not set.");
+}
+
+void RuntimeGameMode::Awake() {
+    RequireSelected();
     _mode = _modeToPlay;
     RuntimeGameModeStartVisitor start(*this);
     _mode->Accept(start);

@@ -14,6 +14,8 @@ public:
     // For the next game scene; survives scene loads. Null clears the choice.
     static void Select(const GameMode* mode) { _modeToPlay = mode; }
     static const GameMode* Selected() { return _modeToPlay; }
+    // Throws InvalidOperationException "Game mode not set." while none is selected.
+    static void RequireSelected();
 
     const GameMode& Mode() const { return *_mode; }
 

@@ -1,0 +1,90 @@
+#include "Plugins/App/Loader/SessionObjects.h"
+
+#include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Modes/GameModeInitialScoreProvider.h"
+#include "Plugins/App/Modes/GameModeScoreAchievementStrategy.h"
+#include "Plugins/App/Modes/GameTimer.h"
+#include "Plugins/App/Modes/GameTimerPause.h"
+#include "Plugins/App/Modes/HighScoreProviders/SessionModeHighScoreProvider.h"
+#include "Plugins/App/Modes/HighScoreProviders/SpecificModeHighScoreProvider.h"
+#include "Plugins/App/Modes/Leaderboards/ModeRuntimeLeaderboard.h"
+#include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/Modes/SessionCountersFreezer.h"
+#include "Plugins/App/MoneyAndScores/InMemoryHighScoreStorage.h"
+#include "Plugins/App/MoneyAndScores/InMemoryMoneyStorage.h"
+#include "Plugins/App/MoneyAndScores/Leaderboards/CachedRuntimeLeaderboard.h"
+#include "Plugins/App/MoneyAndScores/Leaderboards/HardcodedLeaderboardDataProvider.h"
+#include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
+#include "Plugins/App/MoneyAndScores/PersistentScoreCounter.h"
+#include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
+#include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Shared/PauseUtility.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& Child(engine::World& world, engine::GameObject& parent, const char* name) {
+    engine::GameObject& child = world.CreateGameObject(name);
+    child.GetTransform().SetParent(&parent.GetTransform(), false);
+    return child;
+}
+
+// Until the saves keep them in files, the wallet and high scores live as long as the run.
+void EnsureStorages(engine::World& world) {
+    if (world.FindObjectOfType<MoneyStorageBase>() != nullptr) return;
+    engine::GameObject& storages = world.CreateGameObject("Storages");
+    storages.AddComponent<InMemoryMoneyStorage>();
+    storages.AddComponent<InMemoryHighScoreStorage>();
+    world.Scenes().DontDestroyOnLoad(storages);
+}
+
+// The mode's own leaderboard over the generated field, ranked by the mode's high score.
+RuntimeLeaderboardBase& ModeLeaderboard(engine::World& world, engine::GameObject& parent, const char* name,
+                                        const GameMode& mode, const LeaderboardTiers& tiers) {
+    engine::GameObject& object = Child(world, parent, name);
+    object.AddComponent<SpecificModeHighScoreProvider>(&mode);
+    object.AddComponent<HardcodedLeaderboardDataProvider>();
+    return object.AddComponent<CachedRuntimeLeaderboard>(&tiers);
+}
+
+}  // namespace
+
+SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
+    EnsureStorages(world);
+    SessionObjects session;
+    engine::GameObject& counters = world.CreateGameObject("Persistent Counters");
+    session.wallet = &counters.AddComponent<PersistentMoneyCounter>();
+    session.highScores = &counters.AddComponent<PersistentScoreCounter>();
+    world.CreateGameObject("Pause").AddComponent<PauseUtility>();
+
+    engine::GameObject& mode = world.CreateGameObject("Game Mode");
+    session.timer = &mode.AddComponent<GameTimer>();
+    session.mode = &mode.AddComponent<RuntimeGameMode>();
+    mode.AddComponent<SessionModeHighScoreProvider>();
+    Child(world, mode, "Timer Pause").AddComponent<GameTimerPause>();
+
+    engine::GameObject& sessionCounters = world.CreateGameObject("Session Counters");
+    sessionCounters.AddComponent<GameModeInitialScoreProvider>();
+    session.score = &sessionCounters.AddComponent<SessionScoreCounter>(
+        &content.scores.score, &content.destroyedBus, content.scores.equivalentDamageTypes);
+    session.money =
+        &sessionCounters.AddComponent<SessionMoneyCounter>(&content.scores.money, &content.destroyedBus);
+    sessionCounters.AddComponent<SessionCountersFreezer>();
+
+    engine::GameObject& leaderboards = world.CreateGameObject("Leaderboards");
+    RuntimeLeaderboardBase& timed =
+        ModeLeaderboard(world, leaderboards, "Timed Leaderboard", content.modes.timed, content.scores.tiers);
+    RuntimeLeaderboardBase& creative = ModeLeaderboard(world, leaderboards, "Creative Leaderboard",
+                                                       content.modes.creative, content.scores.tiers);
+    session.leaderboard = &leaderboards.AddComponent<ModeRuntimeLeaderboard>(
+        std::vector<ModeRuntimeLeaderboard::Mapping>{{&content.modes.timed, &timed}}, &creative);
+    return session;
+}
+
+}  // namespace game

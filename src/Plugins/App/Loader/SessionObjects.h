@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+struct GameContent;
+class GameTimer;
+class PersistentMoneyCounter;
+class PersistentScoreCounter;
+class PrimaryRuntimeLeaderboard;
+class RuntimeGameMode;
+class SessionMoneyCounter;
+class SessionScoreCounter;
+
+// What a play session of the game scene counts with: the wallet and the high scores (kept
+// across scenes, made once), the running mode with its timer and pause, the session's score and
+// money counters on the scene's destroyed bus with their freezer, and a leaderboard per mode.
+struct SessionObjects {
+    PersistentMoneyCounter* wallet = nullptr;
+    PersistentScoreCounter* highScores = nullptr;
+    RuntimeGameMode* mode = nullptr;
+    GameTimer* timer = nullptr;
+    SessionScoreCounter* score = nullptr;
+    SessionMoneyCounter* money = nullptr;
+    PrimaryRuntimeLeaderboard* leaderboard = nullptr;
+
+    // After the player; the mode must be selected (RuntimeGameMode::RequireSelected).
+    static SessionObjects Add(engine::World& world, GameContent& content);
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "GameFixture.h"
+
+#include "Plugins/App/Loader/GameSummary.h"
+#include "Plugins/App/Modes/GameTimer.h"
+#include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
+#include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+game::DangerArgs Shot(game::ITarget* source) {
+    return game::DangerArgs(1.0e6f, game::DamageType::Gun, {0, 0, 1}, source);
+}
+
+nlohmann::json Session(const game::GameScene& scene) {
+    return nlohmann::json::parse(game::DescribeSession(scene));
+}
+
+// The people standing about, shot down by the player a few frames apart, are one multi-kill: the
+// content's entry for three pays 500, times the combo of three (1.5) that is running as it closes.
+TEST_F(GameFixture, ThreeQuickKillsMakeAMultiKillThatPaysItsTableEntry) {
+    Frames(2);
+    EXPECT_EQ(Session(scene)["score"], 0) << "free play starts from its stored total, 0 in a new run";
+    for (int i = 0; i < 3; ++i) {
+        scene.targets[static_cast<std::size_t>(i)]->Hit(Shot(scene.player));
+        Frames(12);  // 0.2 s apart
+    }
+    nlohmann::json session = Session(scene);
+    EXPECT_EQ(session["multi_kills"], 3);
+    EXPECT_EQ(session["combo"], 3);
+    EXPECT_EQ(session["score"], 0) << "paid once the window closes";
+    EXPECT_EQ(session["money"], 15) << "5 a citizen, paid at once";
+    Frames(30);
+    session = Session(scene);
+    EXPECT_EQ(session["score"], 750);
+    EXPECT_EQ(session["multi_kills"], 0);
+    EXPECT_EQ(session["combo"], 3) << "the combo lasts 3 s past the last kill";
+    Frames(180);
+    EXPECT_EQ(Session(scene)["combo"], 0);
+
+    scene.seatedDriver->Hit(Shot(scene.targets[3]));  // not the player's
+    Frames(40);
+    EXPECT_EQ(Session(scene)["score"], 750);
+    EXPECT_EQ(Session(scene)["money"], 15);
+}
+
+TEST(GameSession, TheTimedModeEndsPausedWithItsCountersFrozen) {
+    engine::World::SetRethrowExceptions(true);
+    {
+        game::GameRuntime runtime({.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR});
+        runtime.LoadContent().modes.timed = game::TimerGameMode(2.0f);  // 420 s is long for a test
+        runtime.SelectMode("timed");
+        runtime.RegisterGameScene();
+        runtime.LoadSceneNow(game::GameRuntime::kGameScene);
+        const game::GameScene& scene = runtime.Game();
+        constexpr float kFrame = 1.0f / 60.0f;
+        for (int i = 0; i < 30; ++i) runtime.RunFrame(kFrame);
+        scene.targets[0]->Hit(Shot(scene.player));
+        for (int i = 0; i < 60; ++i) runtime.RunFrame(kFrame);
+        nlohmann::json session = Session(scene);
+        EXPECT_EQ(session["mode"], "timed");
+        EXPECT_EQ(session["score"], 10);
+        EXPECT_EQ(session["ended"], false);
+        EXPECT_NEAR(session["time_left"].get<double>(), 0.5, 0.02);
+
+        for (int i = 0; i < 40; ++i) runtime.RunFrame(kFrame);
+        session = Session(scene);
+        EXPECT_EQ(session["ended"], true);
+        EXPECT_EQ(session["time_left"], 0.0);
+        EXPECT_EQ(session["frozen"], true);
+        EXPECT_EQ(runtime.World().GetTime().TimeScale(), 0.0f) << "the game stays paused";
+        EXPECT_TRUE(scene.session.money->IsFrozen());
+        scene.targets[1]->Hit(Shot(scene.player));
+        for (int i = 0; i < 60; ++i) runtime.RunFrame(kFrame);
+        session = Session(scene);
+        EXPECT_EQ(session["score"], 10) << "kills after the end score nothing";
+        EXPECT_EQ(session["money"], 5);
+    }
+    engine::World::SetRethrowExceptions(false);
+    engine::Physics::ResetLayers();
+}
+
+TEST(GameSession, TheGameSceneRefusesToBeBuiltWithoutAMode) {
+    engine::World::SetRethrowExceptions(true);
+    game::RuntimeGameMode::Select(nullptr);
+    {
+        game::GameRuntime runtime({.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR});
+        runtime.RegisterGameScene();
+        try {
+            runtime.LoadSceneNow(game::GameRuntime::kGameScene);
+            ADD_FAILURE() << "built without a mode";
+        } catch (const engine::InvalidOperationException& error) {
+            EXPECT_STREQ(error.what(), "Game mode not set.");
+        }
+        EXPECT_FALSE(runtime.HasGame());
+        EXPECT_THROW(runtime.SelectMode("arcade"), engine::ArgumentException);
+    }
+    engine::World::SetRethrowExceptions(false);
+    engine::Physics::ResetLayers();
+}
+
+}  // namespace
