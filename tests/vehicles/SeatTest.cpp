@@ -220,17 +220,26 @@ TEST_F(SeatTest, ACarStaysKnownWhileAnyOfItsCollidersIsInTheDetector) {
 
 TEST_F(SeatTest, ACharacterSwitchedOffInASeatLeavesItFreeAndComesBackOutside) {
     engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    const engine::Rigidbody& body = *person.GetComponent<engine::Rigidbody>();
     std::vector<std::string> warnings;
     engine::log::SetListener(
         [&](engine::log::Level, std::string_view, std::string_view text) { warnings.emplace_back(text); });
+    const glm::vec3 seated = person.GetTransform().Position();
     person.SetActive(false);
     engine::log::SetListener({});
     EXPECT_FALSE(Seat(0).IsBusy());
     EXPECT_EQ(Passenger(person).State(), PassengerState::Outside);
     EXPECT_EQ(warnings,
               (Strings{"Seat 0 was not null during disabling", "Seat 0 was not null during disabling"}));
+    // Let go of the car altogether: no longer carried by the seat, a body of its own again that
+    // the car's colliders meet.
+    EXPECT_EQ(person.GetTransform().Parent(), nullptr);
+    EXPECT_LT(glm::distance(person.GetTransform().Position(), seated), 1e-4f) << "where it was";
+    EXPECT_FALSE(body.IsKinematic());
+    const auto* capsule = person.GetComponent<engine::CapsuleCollider>();
+    const auto* front = car->GetTransform().Find("Front")->GetGameObject().GetComponent<engine::Collider>();
+    EXPECT_FALSE(physics.GetIgnoreCollision(*capsule, *front));
 
-    person.GetTransform().SetParent(nullptr, true);
     person.GetTransform().SetPosition({-1.6f, 0, 0.1f});
     person.SetActive(true);
     Steps(2);

@@ -64,6 +64,18 @@ void CarEnterReparenting::OnDisable() {
     _characterInVehicle->StartedEntering().Unsubscribe(_entering);
     _characterInVehicle->ChangedSit().Unsubscribe(_changed);
     _characterInVehicle->Exited().Unsubscribe(_exited);
+    // Switched off in a seat, the character gives the seat up (its passenger state machine sees to
+    // that): it must come back a free body where it was, not one hanging off the car. Switched off
+    // with the car around it, it goes with the car.
+    if (_ignoredCar != nullptr && !_character->GetGameObject().ActiveSelf()) {
+        _character->SetParent(_initialParent, true);
+        RestoreBody();
+        // At rest: what the seat last drove it with would throw it at the car when it comes back.
+        if (_body != nullptr) {
+            _body->SetVelocity(glm::vec3(0.0f));
+            _body->SetAngularVelocity(glm::vec3(0.0f));
+        }
+    }
 }
 
 void CarEnterReparenting::IgnoreCar(Car& car, bool ignore) {
@@ -146,9 +158,13 @@ void CarEnterReparenting::OnExited(CarSit& sit, bool immediate) {
     const glm::vec3 forward = _character->Forward();
     _character->SetRotation(engine::LookRotation(forward - engine::kUp * glm::dot(forward, engine::kUp),
                                                  engine::kUp, _character->Rotation()));
+    RestoreBody();
+}
+
+void CarEnterReparenting::RestoreBody() {
     if (_body != nullptr) {
         // A corpse stays as its death left it: kinematic, without solid colliders.
-        _body->SetIsKinematic(_wasKinematic || dead);
+        _body->SetIsKinematic(_wasKinematic || !_person->IsAlive());
         _body->SetConstraints(_initialConstraints);
         _body->SetInterpolation(_initialInterpolation);
     }

@@ -22,6 +22,7 @@ class CharacterInVehicle;
 // Carries a character with its seat: parented to the seat and kinematic while in the car (its
 // colliders ignore the car's), sliding to the seat's end position, and put back on its feet when
 // it gets out: a jump starts at the door, a walk out ends on the street beside it, facing away.
+// Switched off in a seat, it is let go of the car where it sits.
 class CarEnterReparenting : public engine::Behaviour {
 public:
     CarEnterReparenting(float speed = 1.0f, float angularSpeed = 45.0f)
@@ -39,6 +40,8 @@ private:
     void OnExited(CarSit& sit, bool immediate);
     void StandBesideDoor(const CarSit& sit);
     void IgnoreCar(Car& car, bool ignore);
+    // As before the character got in: its own body flags, meeting the car's colliders again.
+    void RestoreBody();
 
     float _speed;
     float _angularSpeed;
