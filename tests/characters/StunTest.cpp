@@ -123,6 +123,21 @@ TEST_F(PersonTest, TurnsTowardTheLookAtPointAndNeverFacesStraightUp) {
     EXPECT_NEAR(HeadingDegrees(person), -135.0f, 0.5f);
 }
 
+// Placed with a new heading (as at a spawn point or out of a car), with its look-at point turned
+// along: the turner finds nothing to do and must not pull it back toward the old heading.
+TEST_F(PersonTest, APersonTurnedInPlaceByCodeKeepsItsNewHeading) {
+    engine::GameObject& person = Spawn();
+    ASSERT_NEAR(HeadingDegrees(person), 0.0f, 0.5f);
+    for (const float heading : {90.0f, -150.0f}) {
+        person.GetTransform().SetPositionAndRotation(person.GetTransform().Position() + glm::vec3(2, 0, 1),
+                                                     engine::Euler(0, heading, 0));
+        Run(kStep);
+        EXPECT_NEAR(HeadingDegrees(person), heading, 0.5f) << "after one step";
+        Run(0.5f);
+        EXPECT_NEAR(HeadingDegrees(person), heading, 0.5f) << "and for good";
+    }
+}
+
 TEST_F(PersonTest, DeadPersonLosesPhysicsStopsTurningAndIsBlockedEveryFrame) {
     engine::GameObject& person = Spawn(Walker());
     auto& character = CharacterOf(person);

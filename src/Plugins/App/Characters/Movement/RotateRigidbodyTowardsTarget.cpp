@@ -22,7 +22,7 @@ void RotateRigidbodyTowardsTarget::Awake() {
 }
 
 bool RotateRigidbodyTowardsTarget::TooClose() const {
-    const glm::vec3 offset = _lookAt->Position() - _rigidbody->Position();
+    const glm::vec3 offset = _lookAt->Position() - _rigidbody->GetTransform().Position();
     return engine::Approximately(glm::dot(offset, offset), 0.0f);
 }
 
@@ -35,11 +35,15 @@ bool RotateRigidbodyTowardsTarget::ShouldRotate() const {
 
 void RotateRigidbodyTowardsTarget::FixedUpdate() {
     if (!ShouldRotate()) return;
-    const glm::vec3 look = VectorExt::ToDirectionWithoutY(_lookAt->Position() - _rigidbody->Position());
+    // The transform, not the body: code that placed the person since the last step (a spawn
+    // point, getting out of a car) has not reached the body yet, and turning from the body's old
+    // pose would undo the new heading.
+    const engine::Transform& body = _rigidbody->GetTransform();
+    const glm::vec3 look = VectorExt::ToDirectionWithoutY(_lookAt->Position() - body.Position());
     // Straight above or below there is no way to face: keep the current heading this step.
     if (look == glm::vec3(0.0f)) return;
 
-    const glm::quat current = _rigidbody->Rotation();
+    const glm::quat current = body.Rotation();
     const glm::quat target = engine::LookRotation(look, engine::kUp, current);
     const float angle = engine::Angle(current, target);
     const float speed = _angularSpeedByAngularDistance.Evaluate(angle);
