@@ -51,11 +51,12 @@ protected:
     }
 
     // destinations: fills the provider below Calm before anything is created.
+    // person: more on the Npc after its walk, before its memory.
     game::Character& MakeWalker(glm::vec3 at, const Hook& destinations = {}, const Hook& brainHook = {},
-                                game::DangerMemory::Settings memory = {}) {
+                                game::DangerMemory::Settings memory = {}, const Hook& person = {}) {
         MakeNpc(
             memory,
-            [&](engine::GameObject& person) {
+            [&, &personHook = person](engine::GameObject& person) {
                 person.GetTransform().SetPosition(at);
                 auto& rigidbody = person.AddComponent<engine::Rigidbody>();
                 rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
@@ -65,6 +66,7 @@ protected:
                 capsule.SetCenter({0.0f, 0.9f, 0.0f});
                 agent = &person.AddComponent<engine::NavMeshAgent>();
                 walk = &person.AddComponent<game::AgentWalk>();
+                if (personHook) personHook(person);
             },
             [&](engine::GameObject& b) {
                 engine::GameObject& object = world.CreateGameObject("Destinations", &calm->GetTransform());
