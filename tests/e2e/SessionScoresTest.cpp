@@ -46,6 +46,21 @@ TEST_F(GameFixture, ThreeQuickKillsMakeAMultiKillThatPaysItsTableEntry) {
     EXPECT_EQ(Session(scene)["money"], 15);
 }
 
+TEST_F(GameFixture, AfterTheRestartThatFollowsADeathThePlayersKillsCountAgain) {
+    Frames(2);
+    scene.player->Hit(Shot(scene.seatedDriver));
+    scene.targets[0]->Hit(Shot(scene.player));  // dead men score nothing
+    Frames(60);
+    EXPECT_EQ(Session(scene)["frozen"], true);
+    Frames(4 * 60);
+    ASSERT_TRUE(scene.player->IsAlive());
+    EXPECT_EQ(Session(scene)["frozen"], false);
+    scene.targets[1]->Hit(Shot(scene.player));
+    Frames(40);
+    EXPECT_EQ(Session(scene)["score"], 10);
+    EXPECT_EQ(Session(scene)["money"], 5);
+}
+
 TEST(GameSession, TheTimedModeEndsPausedWithItsCountersFrozen) {
     engine::World::SetRethrowExceptions(true);
     {

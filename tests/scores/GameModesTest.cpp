@@ -4,7 +4,9 @@ namespace {
 
 using game::TargetType;
 
-class GameModes : public ScoresFixture {};
+class GameModes : public ScoresFixture {
+    friend void DieAndComeBack(GameModes&, const game::GameMode&);
+};
 
 TEST_F(GameModes, TheGameSceneRefusesToStartWithoutAMode) {
     engine::GameObject& modeObject = world.CreateGameObject("Mode");
@@ -78,10 +80,41 @@ TEST_F(GameModes, TheTimersEndPausesTheGameAndFreezesTheCountersForGood) {
     EXPECT_EQ(highScores->TimerHighScore(), 5000) << "10 does not beat 5000";
 }
 
-TEST_F(GameModes, DeathFreezesTheCounters) {
-    Build(creative);
-    Frames(1);
+// The player dies a second in, lies dead for a second and is restarted; then he kills someone.
+void DieAndComeBack(GameModes& test, const game::GameMode& mode) {
+    test.player->GetGameObject().AddComponent<game::RestartAfterDeath>(glm::vec3(0), glm::quat(1, 0, 0, 0),
+                                                                       1.0f);
+    test.Build(mode);
+    test.Frames(12);
+    test.Kill(*test.player, nullptr);
+    EXPECT_TRUE(test.score->IsFrozen());
+    EXPECT_TRUE(test.sessionMoney->IsFrozen());
+    test.Frames(12);
+    ASSERT_TRUE(test.player->IsAlive()) << "restarted";
+    test.KillCitizen(test.player);
+    test.Frames(6);
+}
+
+TEST_F(GameModes, DeathFreezesTheCountersUntilThePlayerIsBack) {
+    DieAndComeBack(*this, creative);
+    EXPECT_FALSE(score->IsFrozen());
+    EXPECT_FALSE(sessionMoney->IsFrozen());
+    EXPECT_EQ(score->CurrentScore(), 10);
+    EXPECT_EQ(sessionMoney->CurrentMoney(), 5);
+}
+
+// Ended, the game stays paused, so nothing restarts; should time run again regardless, a restart
+// still must not bring back the counters of a session whose time is up.
+TEST_F(GameModes, ACountdownThatRanOutKeepsTheCountersFrozenThroughARestart) {
+    player->GetGameObject().AddComponent<game::RestartAfterDeath>(glm::vec3(0), glm::quat(1, 0, 0, 0), 1.0f);
+    game::TimerGameMode oneSecond(1.0f);
+    Build(oneSecond);
+    Frames(12);
+    ASSERT_TRUE(timer->HasEnded());
+    pause->Unpause(timerPause);
     Kill(*player, nullptr);
+    Frames(12);
+    ASSERT_TRUE(player->IsAlive()) << "restarted";
     EXPECT_TRUE(score->IsFrozen());
     EXPECT_TRUE(sessionMoney->IsFrozen());
 }

@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Loader/RestartAfterDeath.h"
 #include "Plugins/App/Modes/CreativeViolenceGameMode.h"
 #include "Plugins/App/Modes/GameModeInitialScoreProvider.h"
 #include "Plugins/App/Modes/GameModeScoreAchievementStrategy.h"

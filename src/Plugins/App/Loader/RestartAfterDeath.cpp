@@ -35,6 +35,7 @@ void RestartAfterDeath::Restart() {
         _body->SetVelocity(glm::vec3(0.0f));
         _body->SetAngularVelocity(glm::vec3(0.0f));
     }
+    _restarted.Raise(*this);
 }
 
 }  // namespace game

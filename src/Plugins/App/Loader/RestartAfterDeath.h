@@ -23,6 +23,8 @@ public:
         : _start(start), _rotation(rotation), _delay(delay) {}
 
     bool IsWaiting() const { return _remaining > 0.0f; }
+    // Raised once the player is back on his feet at the start.
+    engine::Event<RestartAfterDeath&>& Restarted() { return _restarted; }
 
 protected:
     void Awake() override;
@@ -38,6 +40,7 @@ private:
     float _remaining = 0.0f;
     engine::Rigidbody* _body = nullptr;
     std::vector<IInitializable*> _parts;
+    engine::Event<RestartAfterDeath&> _restarted;
 };
 
 }  // namespace game

@@ -7,11 +7,13 @@ namespace game {
 
 class Character;
 class GameTimer;
+class RestartAfterDeath;
 class SessionMoneyCounter;
 class SessionScoreCounter;
 
 // Stops the session's score and money from counting while the player is dead and once the
-// timer has ended.
+// timer has ended. The player's restart after death (standing in for revival) starts them
+// again, unless the timer has ended.
 class SessionCountersFreezer : public engine::Behaviour {
 protected:
     void Awake() override;
@@ -20,13 +22,16 @@ protected:
 
 private:
     void Freeze();
+    void Unfreeze();
 
     GameTimer* _gameTimer = nullptr;
     Character* _player = nullptr;
+    RestartAfterDeath* _revival = nullptr;  // none: the player is not brought back
     SessionMoneyCounter* _sessionMoneyCounter = nullptr;
     SessionScoreCounter* _sessionScoreCounter = nullptr;
     engine::SubscriptionId _onPlayerDied;
     engine::SubscriptionId _onTimerEnded;
+    engine::SubscriptionId _onRevived;
 };
 
 }  // namespace game
