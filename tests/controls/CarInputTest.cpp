@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Controls/InputHandler.h"
+#include "Plugins/App/Controls/PlayerPedals.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
 
@@ -9,6 +10,8 @@
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -231,6 +234,53 @@ TEST_F(CarInputTest, HeldBrakeBrakesAFastCarThenReversesOnceSlowAndItsTimerFalls
     }
     ASSERT_GT(firstReverse, 0);
     EXPECT_NEAR(static_cast<float>(firstReverse) * kStep, 0.5f, 0.05f);
+}
+
+TEST(PlayerPedalsTest, TheOppositePedalBrakesFirstAndReverseStopsPullingAtItsLimit) {
+    struct Case {
+        float vertical, forwardSpeed, throttle;
+        bool brake;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 1.0f, false},     // forward from rest
+        {-1.0f, 0.5f, -1.0f, false},   // reverse from a crawl
+        {-1.0f, 12.0f, 0.0f, true},    // reverse pedal while going forward: brake
+        {1.0f, -5.0f, 0.0f, true},     // forward pedal while rolling back: brake
+        {1.0f, -0.5f, 1.0f, false},    // rolling back at a crawl: pull away
+        {-1.0f, -6.0f, -1.0f, false},  // reversing below the limit
+        {-1.0f, -7.5f, 0.0f, false},   // at the limit: no more pull
+        {0.0f, -9.0f, 0.0f, false},    // no pedal: nothing
+    };
+    for (const Case& c : cases) {
+        const game::PlayerPedals pedals = game::PlayerPedals::For(c.vertical, c.forwardSpeed, {});
+        EXPECT_FLOAT_EQ(pedals.throttle, c.throttle) << c.vertical << " at " << c.forwardSpeed;
+        EXPECT_EQ(pedals.brake, c.brake) << c.vertical << " at " << c.forwardSpeed;
+    }
+}
+
+// Through the keys, in the sedan: S reverses at a walking pace, and W from there stops it within
+// a car length before it pulls forward.
+TEST_F(CarInputTest, ReverseIsSlowAndForwardStopsItFirmly) {
+    SeatPlayerAtTheWheel();
+    game::Car& car = TheCar();
+    const auto forwardSpeed = [&] { return glm::dot(car.Velocity(), car.GetTransform().Forward()); };
+    Key(KeyCode::S, true);
+    Run(8.0f);
+    EXPECT_LT(forwardSpeed(), -5.0f) << "reverse should still move the car";
+    EXPECT_GT(forwardSpeed(), -7.5f) << "reverse as fast as forward";
+    Key(KeyCode::S, false);
+    Key(KeyCode::W, true);
+    const glm::vec3 pressed = car.GetTransform().Position();
+    float seconds = 0.0f;
+    while (forwardSpeed() < -0.1f && seconds < 5.0f) {
+        Steps(1);
+        seconds += kStep;
+    }
+    EXPECT_LT(seconds, 1.5f);
+    EXPECT_LT(glm::distance(car.GetTransform().Position(), pressed), 4.5f);
+    Run(1.0f);
+    EXPECT_GT(forwardSpeed(), 1.0f) << "W drives on once stopped";
+    Key(KeyCode::W, false);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ void WheelCollider::FixedUpdate() {
     // How fast the mount closes on the ground, from the body's motion: also right on the first
     // touch after a jump, when there is no earlier compression to compare with.
     const glm::vec3 angular = _body->AngularVelocity() * kDegToRad;
-    const glm::vec3 mountVelocity = _body->Velocity() + glm::cross(angular, origin - _body->WorldCenterOfMass());
+    const glm::vec3 mountVelocity =
+        _body->Velocity() + glm::cross(angular, origin - _body->WorldCenterOfMass());
     const float compressionSpeed = -glm::dot(mountVelocity, up);
     _suspensionForce = std::max(0.0f, _settings.spring * compression + _settings.damper * compressionSpeed);
     _body->AddForceAtPosition(up * _suspensionForce, ground->point);
@@ -120,6 +121,14 @@ void WheelCollider::ApplyTyre(Rigidbody& body, const glm::vec3& point, const glm
     const float maxSide = _settings.sidewaysGrip * load;
     drive = std::clamp(drive, -maxForward, maxForward);
     lateral = std::clamp(lateral, -maxSide, maxSide);
+    // One contact patch: what drive or braking uses of the grip is not there to hold the side,
+    // or a front-driven car under power turns on its nose and spins.
+    const float used =
+        std::hypot(maxForward > 0.0f ? drive / maxForward : 0.0f, maxSide > 0.0f ? lateral / maxSide : 0.0f);
+    if (used > 1.0f) {
+        drive /= used;
+        lateral /= used;
+    }
 
     // Pushing at the height of the centre of mass keeps hard turns from rolling the car over.
     const glm::vec3 at = point + up * glm::dot(centre - point, up);

@@ -88,8 +88,10 @@ void InputHandler::Update() {
 void InputHandler::Drive(Car& car, const engine::Input& input) {
     CarSit* sit = nullptr;
     if (_characterInVehicle->CanDrive(sit)) {
-        car.Brake = Brake || input.GetButton("Jump");
-        car.Throttle = _verticalAxis;
+        const float forwardSpeed = glm::dot(car.Velocity(), car.GetTransform().Forward());
+        const PlayerPedals pedals = PlayerPedals::For(_verticalAxis, forwardSpeed, _settings.pedals);
+        car.Brake = pedals.brake || Brake || input.GetButton("Jump");
+        car.Throttle = pedals.throttle;
         car.Steer = std::clamp(_horizontalAxis - LeftSteer + RightSteer, -1.0f, 1.0f);
     }
     if (input.GetKeyDown(engine::KeyCode::E)) TryExitCar();

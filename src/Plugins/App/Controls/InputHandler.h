@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/App/Controls/PlayerPedals.h"
+
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Event.h"
 
@@ -35,6 +37,7 @@ public:
         float maxZVelocityForReverseWhileBrake = 1.0f;
         float minTimeToReverseWhileBrake = 0.5f;
         float maxTimeToReverseWhileBrake = 1.5f;
+        PlayerPedals::Settings pedals;
     };
 
     explicit InputHandler(engine::Transform* cameraNode) : InputHandler(cameraNode, Settings{}) {}
@@ -74,7 +77,8 @@ protected:
     void Update() override;
 
 private:
-    // Seated: the driver's throttle, steering and brake when fully inside; E gets out.
+    // Seated: the driver's throttle, steering and brake when fully inside (through the player's
+    // pedals); E gets out.
     void Drive(Car& car, const engine::Input& input);
     // On foot: E gets into the nearest car; walk, jump, sprint.
     void Walk(const engine::Input& input);
