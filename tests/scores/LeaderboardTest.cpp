@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -87,10 +86,15 @@ TEST(Leaderboard, OpponentsAreFortyPowersOfTwoFromTheTopDown) {
     ASSERT_GE(draws.size(), 2u);
     EXPECT_EQ(draws[0], 5);
     EXPECT_EQ(draws[1], 4);
-    const std::regex name("Player [A-D][1-5]");
+    // Names are "Player " then a letter A-D and a digit 1-5 (no std::regex: GCC 12 warns inside it
+    // under the sanitizers).
     for (const auto& opponent : GeneratedLeaderboard::Generate(
-             [n = 0](int min, int max) mutable { return min + (n++ % (max - min)); }))
-        EXPECT_TRUE(std::regex_match(opponent.Name, name)) << opponent.Name;
+             [n = 0](int min, int max) mutable { return min + (n++ % (max - min)); })) {
+        const std::string& name = opponent.Name;
+        EXPECT_TRUE(name.size() == 9 && name.starts_with("Player ") && name[7] >= 'A' && name[7] <= 'D' &&
+                    name[8] >= '1' && name[8] <= '5')
+            << name;
+    }
 }
 
 struct RanksCase {
