@@ -144,6 +144,18 @@ TEST(InputScript, ErrorsNameTheSourceLineAndProblem) {
         {"0 touch down -1 0 0\n", 1, "s.txt:1: finger must not be negative"},
         {"seed 1\nseed 2\n", 2, "s.txt:2: the seed is given twice"},
         {"0 mouse move 1 abc\n", 1, "s.txt:1: y 'abc' is not a number"},
+        {"0 mouse move nan 360\n", 1, "s.txt:1: x 'nan' is not a finite number"},
+        {"0 wheel 0 -inf\n", 1, "s.txt:1: y '-inf' is not a finite number"},
+        {"0 mouse move 1e39 0\n", 1, "s.txt:1: x '1e39' is not a number"},
+        {"0 pad axis LeftX nan\n", 1, "s.txt:1: value 'nan' is not a finite number"},
+        {"0 delta inf\n", 1, "s.txt:1: delta 'inf' is not a finite number"},
+        {"0 delta 3600\n", 1, "s.txt:1: delta must be at most 60 seconds"},
+        {"0 text U+D800\n", 1, "s.txt:1: U+D800 is a lone surrogate"},
+        {"0 text U+DFFF\n", 1, "s.txt:1: U+DFFF is a lone surrogate"},
+        // Garbage is shown, never echoed raw to the terminal.
+        {"0 key down \x1b[2J\n", 1, "s.txt:1: unknown key '\\x1B[2J'"},
+        {"\x7f\xff\\\n", 1, "s.txt:1: expected a frame number or 'seed', found '\\x7F\\xFF\\x5C'"},
+        {"0 key down W\n" + std::string(1025, 'x') + "\n", 2, "s.txt:2: line is longer than 1024 characters"},
     };
     for (const Case& c : cases) {
         try {
@@ -154,6 +166,22 @@ TEST(InputScript, ErrorsNameTheSourceLineAndProblem) {
             EXPECT_EQ(error.Message(), c.message);
         }
     }
+}
+
+TEST(InputScript, ALoadRefusesWhatIsNoScriptBeforeReadingItAll) {
+    const auto messageOf = [](const std::filesystem::path& path) -> std::string {
+        try {
+            engine::LoadInputScript(path);
+        } catch (const engine::ArgumentException& error) {
+            return error.Message();
+        }
+        return "no error";
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EXPECT_EQ(messageOf(folder), "Input script " + folder.string() + " is a folder, not a file");
+    EXPECT_EQ(messageOf("/dev/zero"), "Input script /dev/zero is larger than 64 MiB");
+    EXPECT_EQ(messageOf(folder / "no-such-script.txt"),
+              "Cannot open input script " + (folder / "no-such-script.txt").string());
 }
 
 TEST(InputScript, ReplayPlacesEventsOnTheirFramesEvenAfterGaps) {

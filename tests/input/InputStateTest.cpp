@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 using engine::GamepadAxis;
@@ -172,6 +175,32 @@ TEST(InputPointers, WheelSumsWithinAFrame) {
     EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 3));
     input.BeginFrame();
     EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 0));
+}
+
+// A device or script that sends NaN or infinity must not poison the mouse, the pointers or the
+// sticks: such events are dropped and the last good reading stays.
+TEST(InputEvents, NonFiniteEventsAreDropped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Input input;
+    input.Push({InputEventType::MouseMove, 0, 0, {100, 200}, 0});
+    input.Push(Stick(GamepadAxis::LeftX, 0.5f));
+    input.BeginFrame();
+    const float stick = input.GetAxis("Horizontal");
+    ASSERT_GT(stick, 0.0f);
+    for (const InputEvent& bad : std::vector<InputEvent>{
+             {InputEventType::MouseMove, 0, 0, {nan, 200}, 0},
+             {InputEventType::MouseMove, 0, 0, {100, -inf}, 0},
+             {InputEventType::MouseWheel, 0, 0, {0, inf}, 0},
+             {InputEventType::TouchDown, 0, 3, {nan, nan}, 0},
+             Stick(GamepadAxis::LeftX, nan),
+         })
+        input.Push(bad);
+    input.BeginFrame();
+    EXPECT_EQ(input.MousePosition(), glm::vec2(100, 200));
+    EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 0));
+    EXPECT_EQ(input.Pointers().size(), 0u);
+    EXPECT_EQ(input.GetAxis("Horizontal"), stick);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ Input::Input()
 }
 
 void Input::Push(const InputEvent& event) {
+    // A NaN or infinite position would poison the camera and every pointer for good.
+    if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y) || !std::isfinite(event.value))
+        return;
     _queue.push_back(event);
 }
 

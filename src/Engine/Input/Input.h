@@ -30,7 +30,8 @@ public:
 
     Input();
 
-    // Queued until the next BeginFrame.
+    // Queued until the next BeginFrame; an event with a NaN or infinite position or value is
+    // dropped.
     void Push(const InputEvent& event);
     // Starts frame FrameIndex() + 1 with the queued events.
     void BeginFrame();

@@ -1,15 +1,24 @@
 #include "Engine/Input/InputScript.h"
 
 #include "Engine/Input/KeyCode.h"
+#include "Engine/Util/PrintableText.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <sstream>
+#include <type_traits>
 
 namespace engine {
 namespace {
+
+// A recorded hour is a few megabytes; anything far larger is not a script (or is /dev/zero).
+constexpr std::size_t kMaxScriptBytes = 64u << 20;
+constexpr std::size_t kMaxLineBytes = 1024;
+// A recorded frame that lasted longer than this is a stalled machine, not input to replay.
+constexpr float kMaxFrameSeconds = 60.0f;
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -43,7 +52,11 @@ public:
         Number value{};
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc{} || end != word.data() + word.size()) {
-            Fail(fmt::format("{} '{}' is not a number", what, word));
+            Fail(fmt::format("{} '{}' is not a number", what, PrintableText(word)));
+        }
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (!std::isfinite(value))
+                Fail(fmt::format("{} '{}' is not a finite number", what, PrintableText(word)));
         }
         return value;
     }
@@ -58,12 +71,13 @@ public:
     Enum ReadName(const char* what, std::optional<Enum> (*fromName)(std::string_view)) {
         const std::string_view word = Word(what);
         const std::optional<Enum> value = fromName(word);
-        if (!value) Fail(fmt::format("unknown {} '{}'", what, word));
+        if (!value) Fail(fmt::format("unknown {} '{}'", what, PrintableText(word)));
         return *value;
     }
 
     void ExpectEnd() const {
-        if (_next < _words.size()) Fail(fmt::format("unexpected '{}' at the end of the line", _words[_next]));
+        if (_next < _words.size())
+            Fail(fmt::format("unexpected '{}' at the end of the line", PrintableText(_words[_next])));
     }
 
 private:
@@ -77,7 +91,7 @@ InputEventType DownOrUp(LineReader& reader, InputEventType down, InputEventType 
     const std::string_view action = reader.Word("action");
     if (action == "down") return down;
     if (action == "up") return up;
-    reader.Fail(fmt::format("unknown action '{}' (down or up)", action));
+    reader.Fail(fmt::format("unknown action '{}' (down or up)", PrintableText(action)));
 }
 
 InputEvent ReadEvent(LineReader& reader) {
@@ -95,7 +109,7 @@ InputEvent ReadEvent(LineReader& reader) {
             event.code =
                 static_cast<std::int32_t>(reader.ReadName<MouseButton>("mouse button", MouseButtonFromName));
         } else {
-            reader.Fail(fmt::format("unknown action '{}' (down, up or move)", action));
+            reader.Fail(fmt::format("unknown action '{}' (down, up or move)", PrintableText(action)));
         }
         event.position = reader.ReadPosition();
     } else if (device == "wheel") {
@@ -112,7 +126,7 @@ InputEvent ReadEvent(LineReader& reader) {
         } else if (action == "cancel") {
             event.type = InputEventType::TouchCancel;
         } else {
-            reader.Fail(fmt::format("unknown action '{}' (down, move, up or cancel)", action));
+            reader.Fail(fmt::format("unknown action '{}' (down, move, up or cancel)", PrintableText(action)));
         }
         event.pointerId = reader.ReadNumber<std::int32_t>("finger");
         if (event.pointerId < 0) reader.Fail("finger must not be negative");
@@ -130,7 +144,7 @@ InputEvent ReadEvent(LineReader& reader) {
             event.code = static_cast<std::int32_t>(
                 reader.ReadName<GamepadButton>("gamepad button", GamepadButtonFromName));
         } else {
-            reader.Fail(fmt::format("unknown action '{}' (down, up or axis)", action));
+            reader.Fail(fmt::format("unknown action '{}' (down, up or axis)", PrintableText(action)));
         }
     } else if (device == "text") {
         event.type = InputEventType::TextInput;
@@ -142,12 +156,15 @@ InputEvent ReadEvent(LineReader& reader) {
                 : std::from_chars_result{};
         if (!hex || error != std::errc{} || end != word.data() + word.size() || codepoint == 0 ||
             codepoint > 0x10FFFF) {
-            reader.Fail(fmt::format("character '{}' is not written U+hex", word));
+            reader.Fail(fmt::format("character '{}' is not written U+hex", PrintableText(word)));
         }
+        // Half of a UTF-16 pair is no character: it cannot be typed nor written as UTF-8.
+        if (codepoint >= 0xD800 && codepoint <= 0xDFFF)
+            reader.Fail(fmt::format("{} is a lone surrogate", word));
         event.code = static_cast<std::int32_t>(codepoint);
     } else {
-        reader.Fail(
-            fmt::format("unknown device '{}' (key, mouse, wheel, touch, pad, text or delta)", device));
+        reader.Fail(fmt::format("unknown device '{}' (key, mouse, wheel, touch, pad, text or delta)",
+                                PrintableText(device)));
     }
     return event;
 }
@@ -168,6 +185,9 @@ InputScript ParseInputScript(std::string_view text, std::string_view sourceName)
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.size() > kMaxLineBytes)
+            throw InputScriptError(sourceName, lineNumber,
+                                   fmt::format("line is longer than {} characters", kMaxLineBytes));
 
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
@@ -185,7 +205,7 @@ InputScript ParseInputScript(std::string_view text, std::string_view sourceName)
         InputScriptEntry entry;
         const auto [ptr, error] = std::from_chars(first.data(), first.data() + first.size(), entry.frame);
         if (error != std::errc{} || ptr != first.data() + first.size() || entry.frame < 0) {
-            reader.Fail(fmt::format("expected a frame number or 'seed', found '{}'", first));
+            reader.Fail(fmt::format("expected a frame number or 'seed', found '{}'", PrintableText(first)));
         }
         if (entry.frame < lastFrame) {
             reader.Fail(fmt::format("frame {} comes after frame {}", entry.frame, lastFrame));
@@ -198,6 +218,8 @@ InputScript ParseInputScript(std::string_view text, std::string_view sourceName)
             entry.isDelta = true;
             entry.delta = peek.ReadNumber<float>("delta");
             if (!(entry.delta > 0.0f)) peek.Fail("delta must be positive");
+            if (entry.delta > kMaxFrameSeconds)
+                peek.Fail(fmt::format("delta must be at most {} seconds", kMaxFrameSeconds));
             peek.ExpectEnd();
         } else {
             entry.event = ReadEvent(reader);
@@ -209,11 +231,23 @@ InputScript ParseInputScript(std::string_view text, std::string_view sourceName)
 }
 
 InputScript LoadInputScript(const std::filesystem::path& path) {
+    const std::string shown = PrintableText(path.string());
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw ArgumentException(fmt::format("Input script {} is a folder, not a file", shown), "path");
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw ArgumentException("Cannot open input script " + path.string(), "path");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseInputScript(text.str(), path.string());
+    if (!file) throw ArgumentException("Cannot open input script " + shown, "path");
+    // Read in pieces and stop past the cap, so a stream without end cannot fill the memory.
+    std::string text;
+    std::array<char, 1 << 16> piece{};
+    while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            throw ArgumentException(
+                fmt::format("Input script {} is larger than {} MiB", shown, kMaxScriptBytes >> 20), "path");
+    }
+    if (file.bad()) throw ArgumentException("Cannot read input script " + shown, "path");
+    return ParseInputScript(text, shown);
 }
 
 std::string FormatInputScriptEntry(const InputScriptEntry& entry) {
