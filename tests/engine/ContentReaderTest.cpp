@@ -98,10 +98,18 @@ TEST(ContentReader, ErrorsNameTheFileAndTheFieldPath) {
         {R"({"count": 2.5})", [](ContentReader& r) { r.Int("count", 1); },
          "content/weapons/pistol.json: field 'count': expected a whole number"},
         {R"({"count": 3000000000})", [](ContentReader& r) { r.Int("count", 1); },
-         "content/weapons/pistol.json: field 'count': must be between -2147483648 and 2147483647, got "
-         "3000000000"},
+         "content/weapons/pistol.json: field 'count': must be at most 1000000, got 3000000000"},
+        // Open limits still stop where no designer goes.
         {R"({"speed": 1e300})", [](ContentReader& r) { r.Float("speed", 1); },
-         "content/weapons/pistol.json: field 'speed': is too large"},
+         "content/weapons/pistol.json: field 'speed': must be at most 1000000, got 1e+300"},
+        {R"({"mass": 1e38})", [](ContentReader& r) { r.Float("mass", 1, Limits::AtLeast(0.001)); },
+         "content/weapons/pistol.json: field 'mass': must be at most 1000000, got 1e+38"},
+        {R"({"size": [1, -1e9, 1]})", [](ContentReader& r) { r.Vec3("size", {}, Limits::AtLeast(0.01)); },
+         "content/weapons/pistol.json: field 'size': must be at least 0.01, got -1000000000"},
+        {R"({"curve": [[0, 0], [-1, 2]]})", [](ContentReader& r) { r.Curve("curve", {}); },
+         "content/weapons/pistol.json: field 'curve[1]': key time must be at least 0, got -1"},
+        {R"({"curve": [{"time": -2, "value": 2}]})", [](ContentReader& r) { r.Curve("curve", {}); },
+         "content/weapons/pistol.json: field 'curve[0].time': must be at least 0, got -2"},
         {R"({"auto": "yes"})", [](ContentReader& r) { r.Bool("auto", false); },
          "content/weapons/pistol.json: field 'auto': expected true or false"},
         {R"({"name": 5})", [](ContentReader& r) { r.String("name", ""); },
@@ -172,7 +180,8 @@ TEST(ContentReader, MapReadsATableKeyedByName) {
 }
 
 TEST(ContentDocument, RejectsTextThatIsNotAJsonObject) {
-    for (const char* text : {"{\"speed\": ", "[1, 2]", "", "\"text\""}) {
+    for (const char* text :
+         {"{\"speed\": ", "[1, 2]", "", "\"text\"", "{\"Mass\": 1e400}", "{\"a\": \"\x1b\xff\"}"}) {
         try {
             ContentDocument::Parse(text, kFile);
             ADD_FAILURE() << "parsed " << text;
@@ -180,6 +189,7 @@ TEST(ContentDocument, RejectsTextThatIsNotAJsonObject) {
             EXPECT_EQ(std::string(error.what()).rfind("content/weapons/pistol.json: ", 0), 0u)
                 << error.what();
             EXPECT_TRUE(error.FieldPath().empty());
+            EXPECT_EQ(std::string(error.what()).find('\x1b'), std::string::npos);  // shown, not echoed
         }
     }
     EXPECT_THROW(ContentDocument::Load("/nonexistent/file.json", "content/file.json"), ContentError);

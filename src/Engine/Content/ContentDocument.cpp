@@ -22,7 +22,7 @@ ContentDocument ContentDocument::Parse(std::string_view text, std::string displa
     data->displayName = std::move(displayName);
     try {
         data->root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // also numbers beyond double range
         throw ContentError(data->displayName, "", std::string("invalid JSON: ") + error.what());
     }
     if (!data->root.is_object()) throw ContentError(data->displayName, "", "expected a JSON object");

@@ -1,11 +1,14 @@
 #include "Engine/Content/ContentError.h"
 
+#include "Engine/Util/PrintableText.h"
+
 namespace engine {
 namespace {
 
+// Names and values come from the file: shown, never echoed raw to a terminal.
 std::string Compose(const std::string& file, const std::string& fieldPath, const std::string& problem) {
-    if (fieldPath.empty()) return file + ": " + problem;
-    return file + ": field '" + fieldPath + "': " + problem;
+    if (fieldPath.empty()) return PrintableText(file + ": " + problem);
+    return PrintableText(file + ": field '" + fieldPath + "': " + problem);
 }
 
 }  // namespace

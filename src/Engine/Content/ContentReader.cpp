@@ -26,6 +26,16 @@ struct Location {
     }
 };
 
+// No designer number is larger: beyond it the physics loses precision and sizes ask for memory
+// without end. A field's own limits narrow it; an open end falls back to it.
+constexpr double kLargestMagnitude = 1e6;
+
+Limits WithinLargest(Limits limits) {
+    if (!limits.min) limits.min = -kLargestMagnitude;
+    if (!limits.max) limits.max = kLargestMagnitude;
+    return limits;
+}
+
 void CheckLimits(double value, const Limits& limits, const Location& at) {
     if (limits.min && value < *limits.min)
         at.Fail(fmt::format("must be at least {}, got {}", *limits.min, value));
@@ -36,8 +46,7 @@ void CheckLimits(double value, const Limits& limits, const Location& at) {
 float ToFloat(const json& value, const Location& at, const Limits& limits = {}) {
     if (!value.is_number()) at.Fail("expected a number");
     const double number = value.get<double>();
-    if (std::fabs(number) > std::numeric_limits<float>::max()) at.Fail("is too large");
-    CheckLimits(number, limits, at);
+    CheckLimits(number, WithinLargest(limits), at);
     return static_cast<float>(number);
 }
 
@@ -51,19 +60,16 @@ std::int64_t ToInt64(const json& value, const Location& at, const Limits& limits
 }
 
 std::int32_t ToInt32(const json& value, const Location& at, const Limits& limits) {
-    const std::int64_t number = ToInt64(value, at, limits);
-    if (number < INT32_MIN || number > INT32_MAX)
-        at.Fail(fmt::format("must be between {} and {}, got {}", INT32_MIN, INT32_MAX, number));
-    return static_cast<std::int32_t>(number);
+    return static_cast<std::int32_t>(ToInt64(value, at, WithinLargest(limits)));
 }
 
 template <int N>
-glm::vec<N, float> ToVector(const json& value, const Location& at) {
+glm::vec<N, float> ToVector(const json& value, const Location& at, const Limits& limits = {}) {
     if (!value.is_array() || value.size() != N ||
         !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); }))
         at.Fail(fmt::format("expected an array of {} numbers", N));
     glm::vec<N, float> result;
-    for (int i = 0; i < N; ++i) result[i] = ToFloat(value[i], at);
+    for (int i = 0; i < N; ++i) result[i] = ToFloat(value[i], at, limits);
     return result;
 }
 
@@ -164,20 +170,20 @@ std::string ContentReader::RequiredString(std::string_view key) {
     return value->get<std::string>();
 }
 
-glm::vec2 ContentReader::Vec2(std::string_view key, glm::vec2 defaultValue) {
-    return Has(key) ? RequiredVec2(key) : (MarkRead(key), defaultValue);
+glm::vec2 ContentReader::Vec2(std::string_view key, glm::vec2 defaultValue, Limits limits) {
+    return Has(key) ? RequiredVec2(key, limits) : (MarkRead(key), defaultValue);
 }
 
-glm::vec2 ContentReader::RequiredVec2(std::string_view key) {
-    return ToVector<2>(*Field(key, true), {*_file, FieldPath(key)});
+glm::vec2 ContentReader::RequiredVec2(std::string_view key, Limits limits) {
+    return ToVector<2>(*Field(key, true), {*_file, FieldPath(key)}, limits);
 }
 
-glm::vec3 ContentReader::Vec3(std::string_view key, glm::vec3 defaultValue) {
-    return Has(key) ? RequiredVec3(key) : (MarkRead(key), defaultValue);
+glm::vec3 ContentReader::Vec3(std::string_view key, glm::vec3 defaultValue, Limits limits) {
+    return Has(key) ? RequiredVec3(key, limits) : (MarkRead(key), defaultValue);
 }
 
-glm::vec3 ContentReader::RequiredVec3(std::string_view key) {
-    return ToVector<3>(*Field(key, true), {*_file, FieldPath(key)});
+glm::vec3 ContentReader::RequiredVec3(std::string_view key, Limits limits) {
+    return ToVector<3>(*Field(key, true), {*_file, FieldPath(key)}, limits);
 }
 
 glm::quat ContentReader::Rotation(std::string_view key, glm::quat defaultValue) {
@@ -195,11 +201,12 @@ AnimationCurve ContentReader::Curve(std::string_view key, AnimationCurve default
             &keys, *_file, FieldPath(key), [](const json& value, const Location& at) {
                 if (!value.is_array()) at.Fail("expected [time, value] like the first key");
                 const glm::vec2 point = ToVector<2>(value, at);
+                if (point.x < 0.0f) at.Fail(fmt::format("key time must be at least 0, got {}", point.x));
                 return AnimationCurve::Point{point.x, point.y};
             }));
     }
     return AnimationCurve(Array(key, [](ContentReader& k) {
-        return AnimationCurve::Key{k.RequiredFloat("time"), k.RequiredFloat("value"),
+        return AnimationCurve::Key{k.RequiredFloat("time", Limits::AtLeast(0)), k.RequiredFloat("value"),
                                    k.Float("inTangent", 0.0f), k.Float("outTangent", 0.0f)};
     }));
 }

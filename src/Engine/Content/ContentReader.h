@@ -23,7 +23,8 @@ namespace engine {
 
 class AssetRegistry;
 
-// Bounds a number must keep; unset ends are open.
+// Bounds a number must keep; an unset end stops at a magnitude of a million, past which no
+// designer number makes sense (64-bit whole numbers excepted: seeds use their whole range).
 struct Limits {
     std::optional<double> min;
     std::optional<double> max;
@@ -66,15 +67,15 @@ public:
     std::string String(std::string_view key, std::string_view defaultValue);
     std::string RequiredString(std::string_view key);
 
-    // [x, y] and [x, y, z].
-    glm::vec2 Vec2(std::string_view key, glm::vec2 defaultValue);
-    glm::vec2 RequiredVec2(std::string_view key);
-    glm::vec3 Vec3(std::string_view key, glm::vec3 defaultValue);
-    glm::vec3 RequiredVec3(std::string_view key);
+    // [x, y] and [x, y, z]; the limits hold for every component.
+    glm::vec2 Vec2(std::string_view key, glm::vec2 defaultValue, Limits limits = {});
+    glm::vec2 RequiredVec2(std::string_view key, Limits limits = {});
+    glm::vec3 Vec3(std::string_view key, glm::vec3 defaultValue, Limits limits = {});
+    glm::vec3 RequiredVec3(std::string_view key, Limits limits = {});
     // Euler angles in degrees, [pitch, yaw, roll].
     glm::quat Rotation(std::string_view key, glm::quat defaultValue);
 
-    // Either [[time, value], ...] for straight segments, or
+    // Key times are never negative. Either [[time, value], ...] for straight segments, or
     // [{"time": t, "value": v, "inTangent": a, "outTangent": b}, ...].
     AnimationCurve Curve(std::string_view key, AnimationCurve defaultValue);
 

@@ -37,6 +37,7 @@
 #include "Plugins/App/Weapons/WeaponConfig.h"
 
 #include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentError.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
@@ -52,12 +53,6 @@
 namespace game {
 
 namespace {
-
-AppearanceCatalog LoadAppearances(const std::filesystem::path& contentDir) {
-    return engine::ContentDocument::Load(contentDir / "appearances" / "appearances.json",
-                                         "content/appearances/appearances.json")
-        .Read(&AppearanceCatalog::Read);
-}
 
 engine::AssetRegistry& Loaded(engine::AssetRegistry& registry, const std::filesystem::path& contentDir) {
     WeaponContent::Register(registry);
@@ -76,7 +71,9 @@ std::vector<ProjectileCount> Reserves(const engine::AssetRegistry& registry,
 const AppearanceConfig& RequireAppearance(const GameContent& content, const std::string& id,
                                           const std::string& whose) {
     const AppearanceConfig* look = content.appearances.Find(id);
-    if (!look) throw engine::ArgumentException("No appearance '" + id + "' for " + whose + ".");
+    if (!look)
+        throw engine::ContentError(AppearanceCatalog::FileIn(content.contentDir).string(), "appearances",
+                                   "no appearance '" + id + "' for " + whose);
     return *look;
 }
 
@@ -189,7 +186,9 @@ void RegisterDriver(engine::World& world, GameContent& content) {
 const CarSettings& CarKind(const GameContent& content, std::string_view name) {
     for (const CarSettings& car : content.cars)
         if (car.name == name) return car;
-    throw engine::ArgumentException("No car '" + std::string(name) + "' in content/vehicles.");
+    throw engine::ContentError(
+        (content.contentDir / "vehicles").string(), "",
+        "no car named '" + std::string(name) + "', which the game parks in the street");
 }
 
 // Set down level at a spot; the wheels take the body's weight from the first step.
@@ -243,13 +242,21 @@ void ParkCars(engine::World& world, const GameContent& content, const CityModel&
 
 GameContent::GameContent(const std::filesystem::path& dir)
     : contentDir(dir),
-      appearances(LoadAppearances(dir)),
+      appearances(AppearanceCatalog::Load(dir)),
       person(LoadPersonSettings(dir / "characters" / "person.json")),
       player(PlayerSettings::Load(dir / "characters" / "player.json")),
       cars(LoadAllCarSettings(dir / "vehicles")),
       scores(ScoresSettings::Load(dir / "scores" / "scores.json")),
       modes{TimerGameMode(scores.timerDuration), {}} {
     Loaded(registry, dir);
+    player.CheckReferences(registry, appearances, dir / "characters" / "player.json");
+    // The kinds every armed person carries are the game's, not the designer's, choice.
+    try {
+        WeaponKinds::Load(registry);
+    } catch (const engine::ArgumentException& error) {
+        throw engine::ContentError((dir / "weapons").string(), "",
+                                   error.Message() + ", which the game arms people with");
+    }
 }
 
 GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity& gameCity) {

@@ -1,6 +1,11 @@
 #include "Plugins/App/Loader/PlayerSettings.h"
 
+#include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+
 #include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentError.h"
+#include "Engine/Core/Errors.h"
 
 namespace game {
 
@@ -21,6 +26,26 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
         settings.debugWeapons = reader.Array("DebugWeapons", ReadReserve);
         return settings;
     });
+}
+
+void PlayerSettings::CheckReferences(const engine::AssetRegistry& registry,
+                                     const AppearanceCatalog& appearances,
+                                     const std::filesystem::path& file) const {
+    if (appearances.Find(appearance) == nullptr)
+        throw engine::ContentError(file.string(), "Appearance", "no appearance with id '" + appearance + "'");
+    const auto check = [&](const std::vector<WeaponReserve>& list, const char* field) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            try {
+                WeaponContent::Get(registry, list[i].id);
+            } catch (const engine::ArgumentException&) {
+                throw engine::ContentError(file.string(),
+                                           std::string(field) + "[" + std::to_string(i) + "].Id",
+                                           "no weapon kind with id '" + list[i].id + "'");
+            }
+        }
+    };
+    check(weapons, "Weapons");
+    check(debugWeapons, "DebugWeapons");
 }
 
 }  // namespace game

@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AssetRegistry;
+}
+
 namespace game {
+
+class AppearanceCatalog;
 
 struct WeaponReserve {
     std::string id;
@@ -19,6 +25,9 @@ struct PlayerSettings {
     std::vector<WeaponReserve> debugWeapons;
 
     static PlayerSettings Load(const std::filesystem::path& file);
+    // Throws a content error naming the file and field of the first id that names nothing.
+    void CheckReferences(const engine::AssetRegistry& registry, const AppearanceCatalog& appearances,
+                         const std::filesystem::path& file) const;
 };
 
 }  // namespace game

@@ -34,12 +34,13 @@ GunConfig GunConfig::Read(engine::ContentReader& reader) {
     GunConfig config;
     config.ReadShared(reader);
     const auto tables = engine::CountLimits::AtLeast(1);
-    config._clipSize = reader.IntArray("clipSize", tables, engine::Limits::AtLeast(1));
-    config._maxAmmo = reader.IntArray("maxAmmo", tables, engine::Limits::AtLeast(0));
-    config._pickupProjectilesCount = reader.Int("pickupProjectilesCount", 10, engine::Limits::AtLeast(0));
-    config._reloadDuration = reader.Float("reloadDuration", 1.0f, engine::Limits::AtLeast(0));
-    config._bulletSpeed = reader.Float("bulletSpeed", 1.0f, engine::Limits::AtLeast(0));
-    config._reloadType = reader.Float("reloadType", 1.0f);
+    config._clipSize = reader.IntArray("clipSize", tables, engine::Limits::Between(1, 1000));
+    config._maxAmmo = reader.IntArray("maxAmmo", tables, engine::Limits::Between(0, 100000));
+    config._pickupProjectilesCount =
+        reader.Int("pickupProjectilesCount", 10, engine::Limits::Between(0, 10000));
+    config._reloadDuration = reader.Float("reloadDuration", 1.0f, engine::Limits::Between(0, 60));
+    config._bulletSpeed = reader.Float("bulletSpeed", 1.0f, engine::Limits::Between(0, 10000));
+    config._reloadType = reader.Float("reloadType", 1.0f, engine::Limits::Between(0, 10));
     const std::string assetName = std::filesystem::path(reader.File()).stem().string();
     config._ammoName = DefaultAmmoName(reader.String("ammoName", ""), assetName);
     return config;

@@ -42,9 +42,10 @@ void WeaponConfig::ReadShared(engine::ContentReader& reader) {
     const auto tables = engine::CountLimits::AtLeast(1);
     const auto positive = engine::Limits::AtLeast(0);
     _prices = reader.IntArray("prices", tables, positive);
-    _damage = reader.FloatArray("damage", tables, positive);
-    _cooldown = reader.FloatArray("cooldown", tables, positive);
-    _maxDistance = reader.FloatArray("maxDistance", tables, positive);
+    _damage = reader.FloatArray("damage", tables, engine::Limits::Between(0, 100000));
+    _cooldown = reader.FloatArray("cooldown", tables, engine::Limits::Between(0, 60));
+    // Casts are cut at 10 km anyway.
+    _maxDistance = reader.FloatArray("maxDistance", tables, engine::Limits::Between(0, 10000));
     _displayedFirerate = reader.FloatArray("displayedFirerate", tables, positive);
 }
 

@@ -1,6 +1,7 @@
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
 
 #include "Engine/Content/AssetRegistry.h"
+#include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentReader.h"
 #include "Plugins/App/Characters/Visuals/HumanoidControllers.h"
 
@@ -87,6 +88,11 @@ AppearanceCatalog AppearanceCatalog::Read(engine::ContentReader& reader) {
         catalog._collections.emplace_back(collectionName, std::move(members));
     }
     return catalog;
+}
+
+AppearanceCatalog AppearanceCatalog::Load(const std::filesystem::path& contentDir) {
+    const std::filesystem::path file = FileIn(contentDir);
+    return engine::ContentDocument::Load(file, file.string()).Read(&AppearanceCatalog::Read);
 }
 
 const AppearanceConfig* AppearanceCatalog::Find(std::string_view id) const {

@@ -3,6 +3,7 @@
 #include "Plugins/App/Characters/Visuals/AppearanceCollection.h"
 #include "Plugins/App/Characters/Visuals/AppearanceConfig.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ namespace game {
 class AppearanceCatalog {
 public:
     static AppearanceCatalog Read(engine::ContentReader& reader);
+    // The catalog of the content folder given; errors name the file under that folder.
+    static AppearanceCatalog Load(const std::filesystem::path& contentDir);
+    static std::filesystem::path FileIn(const std::filesystem::path& contentDir) {
+        return contentDir / "appearances" / "appearances.json";
+    }
 
     const std::vector<std::unique_ptr<AppearanceConfig>>& Appearances() const { return _appearances; }
     const std::vector<AppearanceCollection>& Collections() const { return _collections; }

@@ -156,10 +156,7 @@ engine::Animator& Spawn(engine::World& world, const AppearanceCatalog& catalog, 
 }  // namespace
 
 void BuildVisualsShowcase(engine::World& world, const std::filesystem::path& contentDir) {
-    auto catalog = std::make_shared<const AppearanceCatalog>(
-        engine::ContentDocument::Load(contentDir / "appearances" / "appearances.json",
-                                      "content/appearances/appearances.json")
-            .Read(&AppearanceCatalog::Read));
+    auto catalog = std::make_shared<const AppearanceCatalog>(AppearanceCatalog::Load(contentDir));
     world.CreateGameObject("Showcase Content").AddComponent<ShowcaseContent>(catalog);
 
     auto& ground = world.CreateGameObject("Ground");

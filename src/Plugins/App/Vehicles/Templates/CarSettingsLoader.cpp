@@ -14,12 +14,12 @@ using engine::Limits;
 engine::WheelCollider::Settings ReadWheel(engine::ContentReader& r) {
     const engine::WheelCollider::Settings d;
     engine::WheelCollider::Settings s;
-    s.radius = r.Float("Radius", d.radius, Limits::AtLeast(0.05));
-    s.suspensionDistance = r.Float("SuspensionDistance", d.suspensionDistance, Limits::AtLeast(0.01));
+    s.radius = r.Float("Radius", d.radius, Limits::Between(0.05, 3));
+    s.suspensionDistance = r.Float("SuspensionDistance", d.suspensionDistance, Limits::Between(0.01, 3));
     s.spring = r.Float("Spring", d.spring, Limits::AtLeast(0));
     s.damper = r.Float("Damper", d.damper, Limits::AtLeast(0));
-    s.forwardGrip = r.Float("ForwardGrip", d.forwardGrip, Limits::AtLeast(0));
-    s.sidewaysGrip = r.Float("SidewaysGrip", d.sidewaysGrip, Limits::AtLeast(0));
+    s.forwardGrip = r.Float("ForwardGrip", d.forwardGrip, Limits::Between(0, 10));
+    s.sidewaysGrip = r.Float("SidewaysGrip", d.sidewaysGrip, Limits::Between(0, 10));
     s.sideSlipResponse = r.Float("SideSlipResponse", d.sideSlipResponse, Limits::Between(0, 1));
     return s;
 }
@@ -30,8 +30,8 @@ Car::Settings ReadDrive(engine::ContentReader& r) {
     s.motorTorque = r.Float("MotorTorque", d.motorTorque, Limits::AtLeast(0));
     s.brakeTorque = r.Float("BrakeTorque", d.brakeTorque, Limits::AtLeast(0));
     s.maxSteerAngle = r.Float("MaxSteerAngle", d.maxSteerAngle, Limits::Between(0.1, 89));
-    s.steerAngularSpeed = r.Float("SteerAngularSpeed", d.steerAngularSpeed, Limits::AtLeast(0));
-    s.type = r.Int("Type", d.type, Limits::AtLeast(0));
+    s.steerAngularSpeed = r.Float("SteerAngularSpeed", d.steerAngularSpeed, Limits::Between(0, 3600));
+    s.type = r.Int("Type", d.type, Limits::Between(0, 15));
     return s;
 }
 
@@ -40,11 +40,11 @@ CarSeatSettings ReadSeat(engine::ContentReader& r) {
     CarSeatSettings s;
     s.sit.type = r.RequiredEnum<CarSitType>(
         "Type", {{"Driver", CarSitType::Driver}, {"Passenger", CarSitType::Passenger}});
-    s.position = r.RequiredVec3("Position");
-    s.sit.entryDistance = r.Float("EntryDistance", d.sit.entryDistance, Limits::AtLeast(0));
-    s.sit.exitDistance = r.Float("ExitDistance", d.sit.exitDistance, Limits::AtLeast(0));
-    s.sit.blockCheckBoxSize = r.Vec3("BlockCheckBoxSize", d.sit.blockCheckBoxSize);
-    s.sit.blockCheckBoxOffset = r.Vec3("BlockCheckBoxOffset", d.sit.blockCheckBoxOffset);
+    s.position = r.RequiredVec3("Position", Limits::Between(-10, 10));
+    s.sit.entryDistance = r.Float("EntryDistance", d.sit.entryDistance, Limits::Between(0, 20));
+    s.sit.exitDistance = r.Float("ExitDistance", d.sit.exitDistance, Limits::Between(0, 20));
+    s.sit.blockCheckBoxSize = r.Vec3("BlockCheckBoxSize", d.sit.blockCheckBoxSize, Limits::Between(0, 20));
+    s.sit.blockCheckBoxOffset = r.Vec3("BlockCheckBoxOffset", d.sit.blockCheckBoxOffset, Limits::Between(-10, 10));
     return s;
 }
 
@@ -52,8 +52,8 @@ CarPartSettings ReadPart(engine::ContentReader& r) {
     const CarPartSettings d;
     CarPartSettings s;
     s.name = r.RequiredString("Name");
-    s.center = r.RequiredVec3("Center");
-    s.size = r.RequiredVec3("Size");
+    s.center = r.RequiredVec3("Center", Limits::Between(-20, 20));
+    s.size = r.RequiredVec3("Size", Limits::Between(0.05, 20));
     s.maxDurability = r.Float("MaxDurability", d.maxDurability, Limits::AtLeast(0.001));
     if (r.Has("Look")) {
         s.look = r.RequiredEnum<CarBodyPart>("Look", {{"Hood", CarBodyPart::Hood},
@@ -68,10 +68,10 @@ CarPartSettings ReadPart(engine::ContentReader& r) {
 CharacterCarPreHitLay::Settings ReadPreHit(engine::ContentReader& r) {
     const CharacterCarPreHitLay::Settings d;
     CharacterCarPreHitLay::Settings s;
-    s.minSpeed = r.Float("MinSpeed", d.minSpeed, Limits::AtLeast(0));
-    s.layDuration = r.Float("LayDuration", d.layDuration, Limits::AtLeast(0));
-    s.boxSize = r.Vec3("BoxSize", d.boxSize);
-    s.lookaheadTime = r.Float("LookaheadTime", d.lookaheadTime, Limits::AtLeast(0));
+    s.minSpeed = r.Float("MinSpeed", d.minSpeed, Limits::Between(0, 200));
+    s.layDuration = r.Float("LayDuration", d.layDuration, Limits::Between(0, 60));
+    s.boxSize = r.Vec3("BoxSize", d.boxSize, Limits::Between(0, 20));
+    s.lookaheadTime = r.Float("LookaheadTime", d.lookaheadTime, Limits::Between(0, 10));
     s.damageOverSpeed = r.Float("DamageOverSpeed", d.damageOverSpeed, Limits::AtLeast(0));
     return s;
 }
@@ -94,20 +94,20 @@ CarSettings ReadCarSettings(engine::ContentReader& r) {
             engine::Color::FromBytes(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
                                      static_cast<std::uint8_t>(rgb[2]));
     }
-    c.mass = r.Float("Mass", d.mass, Limits::AtLeast(1));
-    c.centerOfMass = r.Vec3("CenterOfMass", d.centerOfMass);
+    c.mass = r.Float("Mass", d.mass, Limits::Between(50, 100000));
+    c.centerOfMass = r.Vec3("CenterOfMass", d.centerOfMass, Limits::Between(-10, 10));
     c.maxHealth = r.Float("MaxHealth", d.maxHealth, Limits::AtLeast(0.001));
     c.targetWeight = r.Float("TargetWeight", d.targetWeight, Limits::AtLeast(0));
     if (r.Has("Drive")) c.drive = r.Object("Drive", ReadDrive);
     c.frontWheelDrive = r.Bool("FrontWheelDrive", d.frontWheelDrive);
     if (r.Has("Wheel")) c.wheel = r.Object("Wheel", ReadWheel);
-    c.wheelBase = r.Float("WheelBase", d.wheelBase, Limits::AtLeast(0.5));
-    c.wheelTrack = r.Float("WheelTrack", d.wheelTrack, Limits::AtLeast(0.5));
+    c.wheelBase = r.Float("WheelBase", d.wheelBase, Limits::Between(0.5, 20));
+    c.wheelTrack = r.Float("WheelTrack", d.wheelTrack, Limits::Between(0.5, 10));
     c.doorOpenAngle = r.Float("DoorOpenAngle", d.doorOpenAngle, Limits::Between(0, 120));
     c.seats = r.Array("Seats", ReadSeat, engine::CountLimits::AtLeast(1));
     c.parts = r.Array("Parts", ReadPart, engine::CountLimits::AtLeast(1));
-    c.damageCoefficient = r.Float("DamageCoefficient", d.damageCoefficient, Limits::AtLeast(0));
-    c.hitMinSpeed = r.Float("HitMinSpeed", d.hitMinSpeed, Limits::AtLeast(0));
+    c.damageCoefficient = r.Float("DamageCoefficient", d.damageCoefficient, Limits::Between(0, 1000));
+    c.hitMinSpeed = r.Float("HitMinSpeed", d.hitMinSpeed, Limits::Between(0, 200));
     c.brokenDamagePerSecond = r.Float("BrokenDamagePerSecond", d.brokenDamagePerSecond, Limits::AtLeast(0));
     c.destroyedPartDamageFilter = r.Enum("DestroyedPartDamageFilter", d.destroyedPartDamageFilter,
                                          {{"None", DamageType::None},
@@ -139,7 +139,15 @@ std::vector<CarSettings> LoadAllCarSettings(const std::filesystem::path& folder)
     std::sort(files.begin(), files.end());
     std::vector<CarSettings> cars;
     cars.reserve(files.size());
-    for (const auto& file : files) cars.push_back(LoadCarSettings(file));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        cars.push_back(LoadCarSettings(files[i]));
+        // Templates are registered by name: a second car of that name would replace the first.
+        for (std::size_t j = 0; j < i; ++j)
+            if (cars[j].name == cars[i].name)
+                throw engine::ContentError(files[i].string(), "Name",
+                                           "duplicate car name '" + cars[i].name + "', already defined by " +
+                                               files[j].string());
+    }
     return cars;
 }
 

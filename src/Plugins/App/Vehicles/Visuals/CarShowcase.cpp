@@ -93,10 +93,7 @@ engine::GameObject& SpawnCar(engine::World& world, const std::filesystem::path& 
 
 void CarShowcase::Build(engine::World& world, const std::filesystem::path& contentDir) {
     RegisterGameLayers();
-    _catalog = std::make_shared<const AppearanceCatalog>(
-        engine::ContentDocument::Load(contentDir / "appearances" / "appearances.json",
-                                      "content/appearances/appearances.json")
-            .Read(&AppearanceCatalog::Read));
+    _catalog = std::make_shared<const AppearanceCatalog>(AppearanceCatalog::Load(contentDir));
     const AppearanceCatalog& catalog = *_catalog;
     _weapons = std::make_shared<engine::AssetRegistry>();
     WeaponContent::Register(*_weapons);
