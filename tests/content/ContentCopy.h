@@ -19,7 +19,10 @@ public:
         std::filesystem::remove_all(dir);
         std::filesystem::copy(MM_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
     }
-    ~ContentCopy() { std::filesystem::remove_all(dir); }
+    ~ContentCopy() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(dir.string() + "-navmeshes");
+    }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 

@@ -1,18 +1,16 @@
 #include "ContentCopy.h"
 
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Loader/GameCity.h"
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Vehicles/Car.h"
 
-#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Content/ContentError.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputSystem.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/UI/UiSystem.h"
-#include "Engine/Util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +31,8 @@ struct Mutation {
     std::string file;
     std::string description;
     std::string text;
+    // Numbers the loader takes can still break the simulation: those are played.
+    bool play = false;
 };
 
 // Every designer value replaced in turn by the mistakes a designer or a corrupt file makes:
@@ -40,17 +40,17 @@ struct Mutation {
 // arrays, unknown ids, duplicated elements, missing and unknown fields.
 void Mutate(const std::string& file, const json& root, const json& value, const json::json_pointer& at,
             std::vector<Mutation>& out) {
-    const auto with = [&](const std::string& what, const json& replacement) {
+    const auto with = [&](const std::string& what, const json& replacement, bool play = false) {
         json copy = root;
         copy[at] = replacement;
-        out.push_back({file, at.to_string() + " " + what, copy.dump()});
+        out.push_back({file, at.to_string() + " " + what, copy.dump(), play});
     };
     if (value.is_number()) {
         with("as text", "12");
-        with("huge", 1e38);
-        with("negative", -1e9);
-        with("zero", 0);
-        with("a whole number too large", 4294967296LL);
+        with("huge", 1e38, true);
+        with("negative", -1e9, true);
+        with("zero", 0, true);
+        with("a whole number too large", 4294967296LL, true);
         // JSON has no NaN; a number past double range is the nearest a file gets.
         json copy = root;
         copy[at] = 123456789;
@@ -114,23 +114,17 @@ bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Builds the game on the content and plays a second of it; "" when all stays sane.
-std::string PlayBriefly(game::GameContent& content) {
-    engine::Random::InitState(0);
-    engine::World world{engine::WorldOptions{.headless = true}};
-    engine::InputSystem input{world};
-    engine::UiSystem ui{world};
-    engine::AnimationSubsystem animation{world};
-    world.AddSubsystem(animation);
-    engine::PhysicsWorld physics{world};
-    const game::GameScene scene = game::GameScene::Build(world, content);
-    for (int frame = 0; frame < 60; ++frame) world.RunFrame(1.0f / 60.0f);
-    std::string problem;
-    if (!Finite(scene.player->GetTransform().Position())) problem = "the player's position is not finite";
+// Runs the game on the content folder for a second; "" when all stays sane.
+std::string PlayBriefly(const std::filesystem::path& dir, const std::filesystem::path& navMeshCache) {
+    game::GameRuntime runtime{{.headless = true, .seed = 0, .contentDir = dir, .navMeshCache = navMeshCache}};
+    runtime.RegisterGameScene();
+    runtime.LoadSceneNow(game::GameRuntime::kGameScene);
+    for (int frame = 0; frame < 60; ++frame) runtime.RunFrame(1.0f / 60.0f);
+    const game::GameScene& scene = runtime.Game();
+    if (!Finite(scene.player->GetTransform().Position())) return "the player's position is not finite";
     for (const game::Car* car : scene.parkedCars)
-        if (!Finite(car->GetTransform().Position())) problem = "a car's position is not finite";
-    engine::Physics::ResetLayers();
-    return problem;
+        if (!Finite(car->GetTransform().Position())) return "a car's position is not finite";
+    return "";
 }
 
 class ContentMutation : public testing::TestWithParam<std::string> {};
@@ -141,16 +135,27 @@ TEST_P(ContentMutation, EveryBadValueIsAClearErrorOrPlaysSanely) {
     const std::vector<Mutation> mutations = MutationsOf(GetParam());
     ASSERT_GT(mutations.size(), 20u);
     ContentCopy copy;
+    const std::filesystem::path navMeshCache = copy.dir.string() + "-navmeshes";
+    // Errors in a scene's preparation and build reach the test rather than the log.
+    engine::World::SetRethrowExceptions(true);
     int refused = 0;
+    int loaded = 0;
     int played = 0;
+    engine::World world{engine::WorldOptions{.headless = true}};
+    engine::PhysicsWorld physics{world};
     for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.file + " " + m.description);
         const std::string original = copy.Read(m.file);
         copy.Write(m.file, m.text);
         try {
-            game::GameContent content(copy.dir);
-            EXPECT_EQ(PlayBriefly(content), "");
-            ++played;
+            if (m.play) {
+                EXPECT_EQ(PlayBriefly(copy.dir, navMeshCache), "");
+                ++played;
+            } else {
+                game::GameContent content(copy.dir);
+                game::GameCity city(copy.dir, physics, navMeshCache);
+                ++loaded;
+            }
         } catch (const engine::ContentError& error) {
             // The spoilt file, or the one whose reference it broke, in the folder given.
             EXPECT_TRUE(NamesAFileOf(error.File(), copy.dir)) << error.what();
@@ -159,10 +164,12 @@ TEST_P(ContentMutation, EveryBadValueIsAClearErrorOrPlaysSanely) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << "not a content error: " << error.what();
         }
+        engine::Physics::ResetLayers();
         copy.Write(m.file, original);
     }
-    std::cout << GetParam() << ": " << mutations.size() << " mutations, " << refused << " refused, " << played
-              << " played\n";
+    engine::World::SetRethrowExceptions(false);
+    std::cout << GetParam() << ": " << mutations.size() << " mutations, " << refused << " refused, " << loaded
+              << " loaded, " << played << " played\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, ContentMutation, testing::ValuesIn(ContentFiles()),

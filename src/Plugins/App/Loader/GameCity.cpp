@@ -15,9 +15,10 @@
 
 namespace game {
 
-GameCity::GameCity(const std::filesystem::path& contentDir, const engine::PhysicsWorld& physics)
+GameCity::GameCity(const std::filesystem::path& contentDir, const engine::PhysicsWorld& physics,
+                   std::optional<std::filesystem::path> navMeshCache)
     : _model(GenerateCity(LoadCityParameters(contentDir / "city.json"))),
-      _bake(StartCityNavMeshBake(_model, std::nullopt)),
+      _bake(StartCityNavMeshBake(_model, std::move(navMeshCache))),
       _obstacles(physics) {}
 
 void GameCity::BuildNavigationAndDistricts(engine::World& world) {

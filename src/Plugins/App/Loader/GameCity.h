@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class PhysicsWorld;
@@ -24,7 +25,9 @@ public:
     // Agents each mesh makes room for.
     static constexpr int kAgentsPerType = 128;
 
-    GameCity(const std::filesystem::path& contentDir, const engine::PhysicsWorld& physics);
+    // A cache folder keeps the baked meshes between runs on the same city.
+    GameCity(const std::filesystem::path& contentDir, const engine::PhysicsWorld& physics,
+             std::optional<std::filesystem::path> navMeshCache = std::nullopt);
 
     const CityModel& Model() const { return _model; }
 

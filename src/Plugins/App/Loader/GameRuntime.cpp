@@ -80,7 +80,7 @@ void GameRuntime::RegisterGameScene(int buildIndex) {
             _game = GameScene::Build(world, content, *_city);
             _awaitingFirstPlayFrame = true;
         },
-        [this] { _city = std::make_unique<GameCity>(_contentDir, _physics); });
+        [this] { _city = std::make_unique<GameCity>(_contentDir, _physics, _options.navMeshCache); });
 }
 
 void GameRuntime::LoadSceneNow(int buildIndex) {

@@ -31,6 +31,8 @@ struct GameRuntimeOptions {
     bool headless = true;
     std::uint64_t seed = 0;
     std::filesystem::path contentDir{};  // empty: engine::Paths::ContentDir()
+    // Where the city's baked navigation meshes are kept between runs; none: baked every time.
+    std::optional<std::filesystem::path> navMeshCache{};
     // The scene-ready time counts from here; main passes the moment it started.
     std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
 };
