@@ -118,6 +118,7 @@ bool Finite(glm::vec3 v) {
 std::string PlayBriefly(const std::filesystem::path& dir, const std::filesystem::path& navMeshCache) {
     game::GameRuntime runtime{{.headless = true, .seed = 0, .contentDir = dir, .navMeshCache = navMeshCache}};
     runtime.RegisterGameScene();
+    runtime.SelectMode("creative");
     runtime.LoadSceneNow(game::GameRuntime::kGameScene);
     for (int frame = 0; frame < 60; ++frame) runtime.RunFrame(1.0f / 60.0f);
     const game::GameScene& scene = runtime.Game();
