@@ -21,7 +21,9 @@ void DescribeCity() {
     std::cout << game::DescribeCity(game::GenerateCity(parameters)) << std::endl;
 }
 
-// The city to play, or one of the developer showcases in its place.
+// The city to play, or one of the developer showcases in its place. A player at the window comes
+// in through the start-up scene, which loads the city in the background; runs that must be the
+// same every time (headless, replayed, pictures, counted frames) build it at once.
 void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, game::CarShowcase& cars) {
     constexpr int kFirst = game::GameRuntime::kGameScene;
     if (options.showcase) {
@@ -33,8 +35,13 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
             cars.Build(w, engine::Paths::ContentDir());
         });
     } else {
+        runtime.RegisterStartUpScene(kFirst);
+        runtime.RegisterMenuScene();
         runtime.RegisterGameScene(kFirst);
         runtime.SelectMode(options.mode);
+        const bool interactive =
+            !options.headless && options.inputScript.empty() && options.WindowedFrames() == 0;
+        if (interactive) return runtime.LoadSceneNow(game::GameRuntime::kStartUpScene);
     }
     runtime.LoadSceneNow(kFirst);
 }

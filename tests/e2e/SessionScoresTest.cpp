@@ -1,12 +1,19 @@
 #include "GameFixture.h"
 
+#include "Plugins/App/Loader/ActivityIndicator.h"
 #include "Plugins/App/Loader/GameSummary.h"
 #include "Plugins/App/Modes/GameTimer.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
+
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -111,6 +118,62 @@ TEST(GameSession, TheGameSceneRefusesToBeBuiltWithoutAMode) {
         }
         EXPECT_FALSE(runtime.HasGame());
         EXPECT_THROW(runtime.SelectMode("arcade"), engine::ArgumentException);
+    }
+    engine::World::SetRethrowExceptions(false);
+    engine::Physics::ResetLayers();
+}
+
+}  // namespace
+
+namespace {
+
+// As a player at the window comes in: the start-up scene loads the city in the background; Escape
+// ends the session and leads to the menu, whose 1 plays free again, carrying the score on.
+TEST(GameSession, StartUpLoadsTheCityEscapeEndsTheSessionAndTheMenuStartsAnother) {
+    engine::World::SetRethrowExceptions(true);
+    {
+        game::GameRuntime runtime({.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR});
+        runtime.RegisterStartUpScene(game::GameRuntime::kGameScene);
+        runtime.RegisterMenuScene();
+        runtime.RegisterGameScene();
+        runtime.SelectMode("creative");
+        runtime.LoadSceneNow(game::GameRuntime::kStartUpScene);
+        engine::World& world = runtime.World();
+        constexpr float kFrame = 1.0f / 60.0f;
+        const auto framesUntil = [&](auto done) {
+            for (int i = 0; i < 2000 && !done(); ++i) {
+                runtime.RunFrame(kFrame);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+        const auto active = [&] { return world.Scenes().ActiveScene().BuildIndex(); };
+        const auto press = [&](engine::KeyCode key) {
+            runtime.Input().GetInput().Push(
+                engine::InputEvent{.type = engine::InputEventType::KeyDown, .code = static_cast<int>(key)});
+            runtime.RunFrame(kFrame);
+            runtime.Input().GetInput().Push(
+                engine::InputEvent{.type = engine::InputEventType::KeyUp, .code = static_cast<int>(key)});
+            runtime.RunFrame(kFrame);
+        };
+
+        framesUntil([&] { return runtime.HasGame(); });
+        ASSERT_TRUE(runtime.HasGame()) << "the city loaded in the background";
+        runtime.RunFrame(kFrame);
+        EXPECT_FALSE(game::ActivityIndicator::IsSpinning());
+        runtime.Game().targets[0]->Hit(Shot(runtime.Game().player));
+        for (int i = 0; i < 40; ++i) runtime.RunFrame(kFrame);
+        EXPECT_EQ(Session(runtime.Game())["score"], 10);
+
+        press(engine::KeyCode::Escape);
+        EXPECT_EQ(active(), game::GameRuntime::kMenuScene);
+        EXPECT_FALSE(runtime.HasGame());
+        press(engine::KeyCode::Alpha1);
+        framesUntil([&] { return runtime.HasGame(); });
+        ASSERT_TRUE(runtime.HasGame());
+        runtime.RunFrame(kFrame);
+        EXPECT_EQ(Session(runtime.Game())["mode"], "creative");
+        EXPECT_EQ(Session(runtime.Game())["score"], 10)
+            << "free play carries its score into the next session";
     }
     engine::World::SetRethrowExceptions(false);
     engine::Physics::ResetLayers();

@@ -7,6 +7,7 @@
 #include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
 #include "Plugins/App/Controls/ShootingJoystick.h"
 #include "Plugins/App/Controls/SteerButtons.h"
+#include "Plugins/App/Loader/SceneCanvas.h"
 #include "Plugins/App/Loader/SeatButtonGroups.h"
 #include "Plugins/App/Loader/ShowOnTouch.h"
 
@@ -32,22 +33,6 @@ constexpr glm::vec4 kLabelColor{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr int kLabelSize = 19;
 constexpr int kSmallLabelSize = 16;
 constexpr int kArrowSize = 40;
-
-// The canvas lives as long as the scene's controls, unless the interface goes first.
-class HudCanvas : public engine::Behaviour {
-public:
-    explicit HudCanvas(engine::Canvas& canvas) : _canvas(canvas.MakeRef()) {}
-
-protected:
-    void OnDestroy() override {
-        engine::UiSystem* ui = engine::UiSystem::Of(GetWorld());
-        auto* canvas = static_cast<engine::Canvas*>(_canvas.Get());
-        if (ui && canvas) ui->DestroyCanvas(*canvas);
-    }
-
-private:
-    engine::UiElement::Ref _canvas;
-};
 
 // A layer over the whole canvas for one group of buttons.
 engine::UiElement& GroupLayer(engine::Canvas& canvas, const char* name) {
@@ -108,7 +93,7 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     engine::UiSystem* ui = engine::UiSystem::Of(world);
     if (!ui) return hud;
     engine::Canvas& canvas = ui->CreateCanvas(kCanvasName, 10);
-    controls.AddComponent<HudCanvas>(canvas);
+    controls.AddComponent<SceneCanvas>(canvas);
     controls.AddComponent<ShowOnTouch>(canvas);
 
     // First, so that it lies under every other control and gets only the touches they leave.

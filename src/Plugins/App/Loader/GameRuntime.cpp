@@ -1,6 +1,7 @@
 #include "Plugins/App/Loader/GameRuntime.h"
 
 #include "Plugins/App/City/CityNavigation.h"
+#include "Plugins/App/Loader/LoaderScenes.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
 #include "Plugins/App/MoneyAndScores/MoneyStorageBase.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
@@ -8,6 +9,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/HeadlessDriver.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Platform/Window.h"
@@ -62,7 +64,12 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
       _ui(_world),
       _animation(_world),
       _physics(_world),
-      _navigation(_world, CityNavAreas()) {}
+      _navigation(_world, CityNavAreas()) {
+    // Its objects are gone once another scene took its place.
+    _world.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+        if (scene.BuildIndex() != _gameSceneIndex) _game.reset();
+    });
+}
 
 GameRuntime::~GameRuntime() = default;
 
@@ -73,6 +80,7 @@ void GameRuntime::RegisterScene(int buildIndex, std::string name, engine::SceneB
 
 void GameRuntime::RegisterGameScene(int buildIndex) {
     GameContent& content = LoadContent();
+    _gameSceneIndex = buildIndex;
     // The preparation generates the city and starts its bake, which the build overlaps.
     RegisterScene(
         buildIndex, "Game",
@@ -81,6 +89,18 @@ void GameRuntime::RegisterGameScene(int buildIndex) {
             _awaitingFirstPlayFrame = true;
         },
         [this] { _city = std::make_unique<GameCity>(_contentDir, _physics, _options.navMeshCache); });
+}
+
+void GameRuntime::RegisterStartUpScene(int targetIndex) {
+    RegisterScene(kStartUpScene, "Start-up", [targetIndex](engine::World& world, engine::Scene&) {
+        BuildStartUpScene(world, targetIndex);
+    });
+}
+
+void GameRuntime::RegisterMenuScene() {
+    GameContent& content = LoadContent();
+    RegisterScene(kMenuScene, "Menu",
+                  [&content](engine::World& world, engine::Scene&) { BuildMenuScene(world, content.modes); });
 }
 
 void GameRuntime::LoadSceneNow(int buildIndex) {

@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Loader/GameCity.h"
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Loader/SceneIndices.h"
 
 #include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/SceneManager.h"
@@ -57,7 +58,9 @@ struct RunFigures {
 // tests and the benchmarks all run through it, so what they measure is what a player gets.
 class GameRuntime {
 public:
-    static constexpr int kGameScene = 0;
+    static constexpr int kStartUpScene = SceneIndices::kStartUp;
+    static constexpr int kMenuScene = SceneIndices::kMenu;
+    static constexpr int kGameScene = SceneIndices::kGame;
 
     explicit GameRuntime(GameRuntimeOptions options = {});
     ~GameRuntime();
@@ -79,6 +82,9 @@ public:
                        engine::ScenePreparation prepare = {});
     // The playable city, on the loaded content. Its first frame of play marks the scene-ready time.
     void RegisterGameScene(int buildIndex = kGameScene);
+    // The start-up scene, which loads the given scene in the background, and the menu.
+    void RegisterStartUpScene(int targetIndex);
+    void RegisterMenuScene();
     // Between frames only.
     void LoadSceneNow(int buildIndex);
     // The mode the next game scene is played in, by name ("creative" or "timed"); throws
@@ -87,7 +93,7 @@ public:
 
     // The designer data of the game scene, loaded on the first call.
     GameContent& LoadContent();
-    // The game scene last built; throws when none was.
+    // The game scene while it is loaded; throws when it is not.
     const GameScene& Game() const;
     bool HasGame() const { return _game.has_value(); }
 
@@ -119,6 +125,7 @@ private:
     // Made by the game scene's preparation; kept while the scene is built.
     std::unique_ptr<GameCity> _city;
     std::optional<GameScene> _game;
+    int _gameSceneIndex = -1;
     bool _awaitingFirstPlayFrame = false;
     std::optional<double> _sceneReadyMs;
 };

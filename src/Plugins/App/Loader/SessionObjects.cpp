@@ -1,6 +1,13 @@
 #include "Plugins/App/Loader/SessionObjects.h"
 
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Loader/GlobalObject.h"
+#include "Plugins/App/Loader/OnKey_EndSession.h"
+#include "Plugins/App/Loader/OnSceneLoaded_StopActivityIndicator.h"
+#include "Plugins/App/Loader/SceneIndices.h"
+#include "Plugins/App/Loader/SceneLoader.h"
+#include "Plugins/App/Loader/Session.h"
+#include "Plugins/App/Loader/SessionEnder.h"
 #include "Plugins/App/Modes/GameModeInitialScoreProvider.h"
 #include "Plugins/App/Modes/GameModeScoreAchievementStrategy.h"
 #include "Plugins/App/Modes/GameTimer.h"
@@ -21,7 +28,6 @@
 #include "Plugins/App/Shared/PauseUtility.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 
@@ -41,7 +47,7 @@ void EnsureStorages(engine::World& world) {
     engine::GameObject& storages = world.CreateGameObject("Storages");
     storages.AddComponent<InMemoryMoneyStorage>();
     storages.AddComponent<InMemoryHighScoreStorage>();
-    world.Scenes().DontDestroyOnLoad(storages);
+    storages.AddComponent<GlobalObject>();
 }
 
 // The mode's own leaderboard over the generated field, ranked by the mode's high score.
@@ -76,6 +82,15 @@ SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
     session.money =
         &sessionCounters.AddComponent<SessionMoneyCounter>(&content.scores.money, &content.destroyedBus);
     sessionCounters.AddComponent<SessionCountersFreezer>();
+
+    // Ending it offers the score to the mode's high score and goes back to the menu.
+    engine::GameObject& play = world.CreateGameObject("Session");
+    play.AddComponent<GameModeScoreAchievementStrategy>();
+    play.AddComponent<SceneLoader>(SceneIndices::kMenu);
+    session.session = &play.AddComponent<Session>();
+    play.AddComponent<SessionEnder>();
+    play.AddComponent<OnKey_EndSession>();
+    play.AddComponent<OnSceneLoaded_StopActivityIndicator>();
 
     engine::GameObject& leaderboards = world.CreateGameObject("Leaderboards");
     RuntimeLeaderboardBase& timed =

@@ -12,12 +12,14 @@ class PersistentMoneyCounter;
 class PersistentScoreCounter;
 class PrimaryRuntimeLeaderboard;
 class RuntimeGameMode;
+class Session;
 class SessionMoneyCounter;
 class SessionScoreCounter;
 
 // What a play session of the game scene counts with: the wallet and the high scores (kept
 // across scenes, made once), the running mode with its timer and pause, the session's score and
-// money counters on the scene's destroyed bus with their freezer, and a leaderboard per mode.
+// money counters on the scene's destroyed bus with their freezer, the session that ends in the
+// menu, and a leaderboard per mode.
 struct SessionObjects {
     PersistentMoneyCounter* wallet = nullptr;
     PersistentScoreCounter* highScores = nullptr;
@@ -26,6 +28,8 @@ struct SessionObjects {
     SessionScoreCounter* score = nullptr;
     SessionMoneyCounter* money = nullptr;
     PrimaryRuntimeLeaderboard* leaderboard = nullptr;
+    // Escape or the screens end it; the menu follows.
+    Session* session = nullptr;
 
     // After the player; the mode must be selected (RuntimeGameMode::RequireSelected).
     static SessionObjects Add(engine::World& world, GameContent& content);
