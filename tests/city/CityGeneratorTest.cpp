@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
@@ -87,7 +88,8 @@ TEST(CityGeneratorTest, GeometryFacesOutwardsAndCarriesSurfaces) {
     const CityModel& city = DefaultCity();
     const CityGeometry geometry = BuildCityGeometry(city);
     ASSERT_EQ(geometry.Indices.size(), geometry.TriangleCount() * 3);
-    EXPECT_EQ(geometry.TriangleCount(), city.Ground.size() * 2 + city.Buildings.size() * 10);
+    EXPECT_EQ(geometry.TriangleCount(),
+              city.Ground.size() * 2 + (city.Buildings.size() + city.Props.size()) * 10);
     for (std::size_t t = 0; t < geometry.TriangleCount(); ++t) {
         const glm::vec3 a = geometry.Vertices[geometry.Indices[t * 3]];
         const glm::vec3 b = geometry.Vertices[geometry.Indices[t * 3 + 1]];
@@ -99,13 +101,23 @@ TEST(CityGeneratorTest, GeometryFacesOutwardsAndCarriesSurfaces) {
             ASSERT_EQ(centre.y, 0.0f);
             continue;
         }
-        // Walls and roofs point away from the middle of their building.
+        // Walls and roofs point away from the middle of their building, or of the lamp post or
+        // tree whose foot they box in.
         const auto owner =
             std::find_if(city.Buildings.begin(), city.Buildings.end(), [&](const CityBuilding& bld) {
                 return bld.Footprint.DistanceSquared(centre.x, centre.z) < 1e-6f;
             });
-        ASSERT_NE(owner, city.Buildings.end());
-        const glm::vec3 middle = owner->Footprint.Center() + glm::vec3(0, owner->Height * 0.5f, 0);
+        glm::vec3 middle;
+        if (owner != city.Buildings.end()) {
+            middle = owner->Footprint.Center() + glm::vec3(0, owner->Height * 0.5f, 0);
+        } else {
+            const auto prop = std::find_if(city.Props.begin(), city.Props.end(), [&](const CityProp& p) {
+                return glm::distance(glm::vec2(p.Position.x, p.Position.z), glm::vec2(centre.x, centre.z)) <
+                       0.5f;
+            });
+            ASSERT_NE(prop, city.Props.end()) << "a wall of nothing at " << centre.x << ", " << centre.z;
+            middle = prop->Position + glm::vec3(0, 1.25f, 0);
+        }
         ASSERT_GT(glm::dot(normal, centre - middle), 0.0f);
     }
 }

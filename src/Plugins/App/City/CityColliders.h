@@ -9,9 +9,9 @@ class World;
 
 namespace game {
 
-// The city's static collision: one ground slab on the ground layer, a box per
-// building and a wall round the edge on the building layer, under one
-// "City Colliders" root.
+// The city's static collision: one ground slab on the ground layer; a box per building, a
+// capsule per lamp post and tree trunk and the quay's barrier round the edge on the building
+// layer; under one "City Colliders" root.
 engine::GameObject& BuildCityColliders(engine::World& world, const CityModel& city);
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "Plugins/App/City/Generation/CityGenerator.h"
 
+#include "Plugins/App/City/Generation/CityDistrictStyle.h"
+#include "Plugins/App/City/Generation/CityEdge.h"
+#include "Plugins/App/City/Generation/CityFurniture.h"
+
 #include "Engine/Util/RandomGenerator.h"
 
 #include <glm/geometric.hpp>
@@ -49,6 +53,8 @@ public:
             for (int bx = 0; bx < _p.BlocksX; ++bx) MakeBlock(bx, bz);
         }
         PlacePoints();
+        _city.Props = PlaceCityFurniture(_city);
+        MakeSkyline();
         return std::move(_city);
     }
 
@@ -233,8 +239,13 @@ private:
                 if (r < rows - 1) AddGround({x0, z1, x1, z1 + a}, CitySurface::Pavement);
                 CityBuilding building;
                 building.Footprint = {x0, z0, x1, z1};
-                building.Height = _random.Range(_p.MinBuildingHeight, _p.MaxBuildingHeight);
-                building.ColourIndex = _random.Range(0, _p.BuildingColours);
+                // One draw each, whatever the style, so the points placed later stay where they were.
+                const CityDistrictStyle& style = CityDistrictStyleOf(district);
+                const float span = _p.MaxBuildingHeight - _p.MinBuildingHeight;
+                building.Height = _random.Range(_p.MinBuildingHeight + span * style.LowShare,
+                                                _p.MinBuildingHeight + span * style.HighShare);
+                const int pick = _random.Range(0, _p.BuildingColours);
+                building.ColourIndex = style.Facades[static_cast<std::size_t>(pick) % style.Facades.size()];
                 building.District = district;
                 _city.Buildings.push_back(building);
             }
@@ -305,6 +316,35 @@ private:
         }
         _city.Points.insert(_city.Points.end(), _personCandidates.begin(), _personCandidates.end());
         _city.Points.insert(_city.Points.end(), _laneCandidates.begin(), _laneCandidates.end());
+    }
+
+    // Rows of tall blocks across the water on every side; drawn last from the random sequence so
+    // the city itself does not change with them.
+    void MakeSkyline() {
+        const CityRect& b = _city.Bounds;
+        const float near = kSkylineNear;
+        const CityRect around{b.MinX - near, b.MinZ - near, b.MaxX + near, b.MaxZ + near};
+        const auto row = [&](glm::vec3 from, glm::vec3 along, float length, glm::vec3 outwards) {
+            for (float t = 0.0f; t < length;) {
+                const float width = _random.Range(14.0f, 34.0f);
+                const float depth = _random.Range(14.0f, 30.0f);
+                const float back = _random.Range(0.0f, kSkylineDepth - depth);
+                const glm::vec3 centre = from + along * (t + width * 0.5f) + outwards * (back + depth * 0.5f);
+                const glm::vec3 half = glm::abs(along) * (width * 0.5f) + glm::abs(outwards) * (depth * 0.5f);
+                CityBuilding tower;
+                tower.Footprint = {centre.x - half.x, centre.z - half.z, centre.x + half.x,
+                                   centre.z + half.z};
+                tower.Height = _random.Range(20.0f, 110.0f);
+                tower.ColourIndex = _random.Range(0, _p.BuildingColours);
+                tower.District = -1;
+                _city.Skyline.push_back(tower);
+                t += width + _random.Range(2.0f, 10.0f);
+            }
+        };
+        row({around.MinX, 0, around.MinZ}, {1, 0, 0}, around.Width(), {0, 0, -1});
+        row({around.MinX, 0, around.MaxZ}, {1, 0, 0}, around.Width(), {0, 0, 1});
+        row({around.MinX, 0, around.MinZ}, {0, 0, 1}, around.Depth(), {-1, 0, 0});
+        row({around.MaxX, 0, around.MinZ}, {0, 0, 1}, around.Depth(), {1, 0, 0});
     }
 
     const CityParameters& _p;

@@ -33,16 +33,24 @@ void AddBuilding(CityGeometry& out, const CityBuilding& building) {
             s);  // +X
 }
 
+// Posts and trunks block walking as a box round their foot, as tall as a person and more.
+CityBuilding PropObstacle(const CityProp& prop) {
+    const float half = prop.Kind == CityPropKind::LampPost ? 0.1f : 0.175f * prop.Size;
+    const glm::vec3 at = prop.Position;
+    return {{at.x - half, at.z - half, at.x + half, at.z + half}, 2.5f, 0, -1};
+}
+
 }  // namespace
 
 CityGeometry BuildCityGeometry(const CityModel& city) {
     CityGeometry out;
-    const std::size_t quads = city.Ground.size() + city.Buildings.size() * 5;
+    const std::size_t quads = city.Ground.size() + (city.Buildings.size() + city.Props.size()) * 5;
     out.Vertices.reserve(quads * 4);
     out.Indices.reserve(quads * 6);
     out.Surfaces.reserve(quads * 2);
     for (const GroundPatch& patch : city.Ground) AddFlat(out, patch.Area, 0.0f, patch.Surface);
     for (const CityBuilding& building : city.Buildings) AddBuilding(out, building);
+    for (const CityProp& prop : city.Props) AddBuilding(out, PropObstacle(prop));
     return out;
 }
 

@@ -10,8 +10,8 @@
 
 namespace game {
 
-// The static city as a triangle soup: ground patches and building boxes
-// (roof and walls, no floor). Every triangle winds so that
+// The static city as a triangle soup: ground patches, building boxes and a
+// box round each lamp post and tree trunk (roof and walls, no floor). Every triangle winds so that
 // cross(v1 - v0, v2 - v0) points out of the surface.
 struct CityGeometry {
     std::vector<glm::vec3> Vertices;

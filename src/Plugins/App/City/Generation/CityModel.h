@@ -57,6 +57,15 @@ struct CityBuilding {
     int District = 0;
 };
 
+// Street furniture standing on the ground: lamp posts along the kerbs, trees in the parks.
+enum class CityPropKind : std::int32_t { LampPost = 0, Tree = 1 };
+
+struct CityProp {
+    CityPropKind Kind = CityPropKind::LampPost;
+    glm::vec3 Position{0.0f};  // the foot, on the ground
+    float Size = 1.0f;         // trees grow to this scale
+};
+
 enum class CityPointKind : std::int32_t {
     Person = 0,
     Vehicle = 1,
@@ -90,6 +99,9 @@ struct CityModel {
     std::vector<CityJunction> Junctions;
     std::vector<CityPark> Parks;
     std::vector<CityBuilding> Buildings;
+    std::vector<CityProp> Props;
+    // Far buildings across the water round the city, seen but never reached.
+    std::vector<CityBuilding> Skyline;
     std::vector<CityDistrict> Districts;
     std::vector<CityPoint> Points;
 

@@ -1,5 +1,9 @@
 #include "Plugins/App/City/Visuals/CityVisuals.h"
 
+#include "Plugins/App/City/Generation/CityDistrictStyle.h"
+#include "Plugins/App/City/Generation/CityEdge.h"
+#include "Plugins/App/City/Generation/CityHash.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,8 +30,11 @@ constexpr float kGroundThickness = 0.2f;
 constexpr float kFloorHeight = 3.5f;
 constexpr float kDashLength = 3.0f;
 constexpr float kDashGap = 3.0f;
-constexpr float kLampSpacing = 24.0f;
-constexpr float kTreeSpacing = 9.0f;
+constexpr float kShopFloorHeight = 3.6f;
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
 
 glm::mat4 Oriented(glm::vec3 centre, float yawRadians, glm::vec3 size) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), centre);
@@ -48,16 +55,6 @@ void Strip(RenderList& out, glm::vec3 centre, float yaw, float along, float acro
     out.Add(MeshKind::Box, Material::Ground,
             Oriented({centre.x, kMarkingTop - 0.01f, centre.z}, yaw, {across, 0.02f, along}), color,
             kCityDetailLayer);
-}
-
-// Stable pseudo-random in [0, 1) from a position, so the same city always looks the same.
-float Hash(float x, float z, std::uint32_t salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(std::lround(x * 10.0f)) * 73856093u ^
-                      static_cast<std::uint32_t>(std::lround(z * 10.0f)) * 19349663u ^ salt * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return float(h & 0xffffu) / 65536.0f;
 }
 
 float SurfaceTop(CitySurface surface) {
@@ -142,9 +139,6 @@ void AddRoad(RenderList& out, const CityRoad& road, const CityParameters& p, con
         out.Add(MeshKind::Box, Material::Ground,
                 Oriented({kerb.x, kKerbTop - 0.1f, kerb.z}, yaw, {0.3f, 0.2f, length}), palette.Kerb,
                 kCityStructureLayer);
-        for (float t = kLampSpacing * 0.5f; t < length; t += kLampSpacing) {
-            AddLamp(out, road.Start + d * t + right * (side * (half + 0.9f)), palette);
-        }
     }
 }
 
@@ -156,26 +150,48 @@ void AddPark(RenderList& out, const CityPark& park, const CityPalette& palette) 
          kCityDetailLayer);
     Slab(out, {centre.x - 1.5f, a.MinZ, centre.x + 1.5f, a.MaxZ}, kParkTop + 0.005f, 0.05f, palette.Pavement,
          kCityDetailLayer);
-    for (float x = a.MinX + kTreeSpacing * 0.5f; x < a.MaxX; x += kTreeSpacing) {
-        for (float z = a.MinZ + kTreeSpacing * 0.5f; z < a.MaxZ; z += kTreeSpacing) {
-            const float jx = x + (Hash(x, z, 1) - 0.5f) * 3.0f;
-            const float jz = z + (Hash(x, z, 2) - 0.5f) * 3.0f;
-            if (std::abs(jx - centre.x) < 3.5f || std::abs(jz - centre.z) < 3.5f) continue;
-            const float size = 0.8f + Hash(x, z, 3) * 0.5f;
-            out.Add(MeshKind::Cylinder, Material::Matte,
-                    Oriented({jx, 1.2f * size, jz}, 0.0f, {0.35f * size, 1.2f * size, 0.35f * size}),
-                    palette.TreeTrunk, kCityDetailLayer);
-            out.Add(MeshKind::Sphere, Material::Matte,
-                    Oriented({jx, 3.6f * size, jz}, 0.0f, glm::vec3(3.4f * size)), palette.TreeCrown,
-                    kCityDetailLayer);
+}
+
+void AddTree(RenderList& out, const CityProp& tree, const CityPalette& palette) {
+    const float size = tree.Size;
+    const glm::vec3 at = tree.Position;
+    out.Add(MeshKind::Cylinder, Material::Matte,
+            Oriented(at + glm::vec3(0, 1.2f * size, 0), 0.0f, {0.35f * size, 1.2f * size, 0.35f * size}),
+            palette.TreeTrunk, kCityDetailLayer);
+    out.Add(MeshKind::Sphere, Material::Matte,
+            Oriented(at + glm::vec3(0, 3.6f * size, 0), 0.0f, glm::vec3(3.4f * size)), palette.TreeCrown,
+            kCityDetailLayer);
+}
+
+// A shop on the ground floor of one side: a door in the middle, windows either side and an
+// awning over them. `outwards` is the side's normal, `along` runs across it.
+void AddShopFront(RenderList& out, glm::vec3 wallCentre, glm::vec3 along, glm::vec3 outwards, float width,
+                  Color awning, const CityPalette& palette) {
+    const float yaw = std::atan2(outwards.x, outwards.z);
+    const auto at = [&](float x, float y, float proud) {
+        return wallCentre + along * x + outwards * proud + glm::vec3(0, y, 0);
+    };
+    const float door = 1.3f;
+    const float window = (width - door) * 0.5f - 0.6f;
+    out.Add(MeshKind::Box, Material::Matte, Oriented(at(0, 1.15f, 0.04f), yaw, {door, 2.3f, 0.1f}),
+            palette.Door, kCityDetailLayer);
+    if (window > 0.5f) {
+        for (float side : {-1.0f, 1.0f}) {
+            out.Add(MeshKind::Box, Material::Glass,
+                    Oriented(at(side * (door * 0.5f + 0.3f + window * 0.5f), 1.45f, 0.04f), yaw,
+                             {window, 1.9f, 0.1f}),
+                    palette.ShopWindow, kCityDetailLayer);
         }
     }
+    out.Add(MeshKind::Box, Material::Matte, Oriented(at(0, 2.9f, 0.6f), yaw, {width - 0.4f, 0.15f, 1.2f}),
+            awning, kCityDetailLayer);
 }
 
 void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalette& palette) {
     const CityRect& f = building.Footprint;
     const float h = building.Height;
     const glm::vec3 centre = f.Center();
+    const CityDistrictStyle& style = CityDistrictStyleOf(building.District);
     const auto colourIndex =
         static_cast<std::size_t>(std::max(building.ColourIndex, 0)) % palette.Facades.size();
     out.Add(MeshKind::Box, Material::Matte,
@@ -183,15 +199,50 @@ void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalett
             palette.Facades[colourIndex], kCityStructureLayer);
     Slab(out, {f.MinX + 0.5f, f.MinZ + 0.5f, f.MaxX - 0.5f, f.MaxZ - 0.5f}, h + 0.05f, 0.1f, palette.Roof,
          kCityStructureLayer);
-    if (Hash(centre.x, centre.z, 4) < 0.5f) {
-        const glm::vec3 unit{centre.x + (Hash(centre.x, centre.z, 5) - 0.5f) * f.Width() * 0.4f, h + 0.8f,
-                             centre.z + (Hash(centre.x, centre.z, 6) - 0.5f) * f.Depth() * 0.4f};
-        out.Add(MeshKind::Box, Material::Matte, Oriented(unit, 0.0f, {2.5f, 1.6f, 2.0f}), palette.Roof,
+    if (style.Parapets) {
+        const Color rim = Mix(palette.Facades[colourIndex], palette.Roof, 0.3f);
+        for (float z : {f.MinZ + 0.2f, f.MaxZ - 0.2f})
+            out.Add(MeshKind::Box, Material::Matte,
+                    Oriented({centre.x, h + 0.4f, z}, 0.0f, {f.Width(), 0.8f, 0.4f}), rim, kCityDetailLayer);
+        for (float x : {f.MinX + 0.2f, f.MaxX - 0.2f})
+            out.Add(MeshKind::Box, Material::Matte,
+                    Oriented({x, h + 0.4f, centre.z}, 0.0f, {0.4f, 0.8f, f.Depth() - 0.8f}), rim,
+                    kCityDetailLayer);
+    }
+    const glm::vec3 spot{centre.x + (CityHash(centre.x, centre.z, 5) - 0.5f) * f.Width() * 0.4f, h,
+                         centre.z + (CityHash(centre.x, centre.z, 6) - 0.5f) * f.Depth() * 0.4f};
+    if (CityHash(centre.x, centre.z, 4) < 0.5f) {
+        out.Add(MeshKind::Box, Material::Matte,
+                Oriented(spot + glm::vec3(0, 0.8f, 0), 0.0f, {2.5f, 1.6f, 2.0f}), palette.Roof,
                 kCityDetailLayer);
+    } else if (style.RoofTanks) {
+        out.Add(MeshKind::Cylinder, Material::Matte,
+                Oriented(spot + glm::vec3(0, 3.2f, 0), 0.0f, {2.6f, 1.2f, 2.6f}), palette.Tank,
+                kCityDetailLayer);
+        out.Add(MeshKind::Box, Material::Matte,
+                Oriented(spot + glm::vec3(0, 1.0f, 0), 0.0f, {1.8f, 2.0f, 1.8f}), palette.LampPost,
+                kCityDetailLayer);
+    }
+
+    // Shops take the ground floor where the style has them; the windows start above.
+    const bool shops = style.ShopFronts && h > 6.0f;
+    const float firstBand = shops ? kShopFloorHeight + 1.2f : 2.2f;
+    if (shops) {
+        const Color awning = palette.Awnings[static_cast<std::size_t>(CityHash(centre.x, centre.z, 7) *
+                                                                      float(palette.Awnings.size())) %
+                                             palette.Awnings.size()];
+        if (f.Width() > 5.0f) {
+            AddShopFront(out, {centre.x, 0, f.MinZ}, {1, 0, 0}, {0, 0, -1}, f.Width(), awning, palette);
+            AddShopFront(out, {centre.x, 0, f.MaxZ}, {1, 0, 0}, {0, 0, 1}, f.Width(), awning, palette);
+        }
+        if (f.Depth() > 5.0f) {
+            AddShopFront(out, {f.MinX, 0, centre.z}, {0, 0, 1}, {-1, 0, 0}, f.Depth(), awning, palette);
+            AddShopFront(out, {f.MaxX, 0, centre.z}, {0, 0, 1}, {1, 0, 0}, f.Depth(), awning, palette);
+        }
     }
     // One glazed band per floor on each side, standing a little proud of the wall.
     const float proud = 0.06f;
-    for (float y = 2.2f; y + 1.4f < h - 0.8f; y += kFloorHeight) {
+    for (float y = firstBand; y + 1.4f < h - 0.8f; y += kFloorHeight) {
         const float band = y + 0.7f;
         const float wide = f.Width() - 1.6f;
         const float deep = f.Depth() - 1.6f;
@@ -212,14 +263,56 @@ void AddBuilding(RenderList& out, const CityBuilding& building, const CityPalett
     }
 }
 
+// The quay round the city: a concrete barrier with a railing on it, water beyond.
+void AddEdge(RenderList& out, const CityRect& b, const CityPalette& palette) {
+    const float t = kEdgeBarrierThickness;
+    const std::array<CityRect, 4> barriers{{{b.MinX - t, b.MinZ - t, b.MinX, b.MaxZ + t},
+                                            {b.MaxX, b.MinZ - t, b.MaxX + t, b.MaxZ + t},
+                                            {b.MinX, b.MinZ - t, b.MaxX, b.MinZ},
+                                            {b.MinX, b.MaxZ, b.MaxX, b.MaxZ + t}}};
+    for (const CityRect& r : barriers) {
+        Slab(out, r, kEdgeBarrierHeight, kEdgeBarrierHeight - kEdgeWaterLevel, palette.Barrier,
+             kCityStructureLayer, Material::Matte);
+        // A rail on posts along the barrier's middle.
+        const glm::vec3 c = r.Center();
+        const bool alongX = r.Width() > r.Depth();
+        const float length = alongX ? r.Width() : r.Depth();
+        const glm::vec3 d = alongX ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        const float railY = kEdgeBarrierHeight + kEdgeRailingHeight;
+        out.Add(MeshKind::Box, Material::Glossy,
+                Oriented({c.x, railY, c.z}, 0.0f,
+                         alongX ? glm::vec3(length, 0.08f, 0.08f) : glm::vec3(0.08f, 0.08f, length)),
+                palette.Railing, kCityDetailLayer);
+        for (float s = 1.0f; s < length; s += 3.0f) {
+            const glm::vec3 post = c + d * (s - length * 0.5f);
+            out.Add(MeshKind::Box, Material::Glossy,
+                    Oriented({post.x, kEdgeBarrierHeight + kEdgeRailingHeight * 0.5f, post.z}, 0.0f,
+                             {0.07f, kEdgeRailingHeight, 0.07f}),
+                    palette.Railing, kCityDetailLayer);
+        }
+    }
+}
+
+void AddSkylineTower(RenderList& out, const CityBuilding& tower, const CityPalette& palette) {
+    const CityRect& f = tower.Footprint;
+    const auto colourIndex =
+        static_cast<std::size_t>(std::max(tower.ColourIndex, 0)) % palette.Facades.size();
+    // Hazed towards the sky: far away, with no detail to show.
+    const Color facade = Mix(palette.Facades[colourIndex], palette.Haze, 0.45f);
+    out.Add(MeshKind::Box, Material::Matte,
+            Oriented({f.Center().x, tower.Height * 0.5f + kEdgeWaterLevel, f.Center().z}, 0.0f,
+                     {f.Width(), tower.Height - kEdgeWaterLevel, f.Depth()}),
+            facade, kCitySkylineLayer);
+}
+
 }  // namespace
 
 void BuildCityRenderList(const CityModel& city, const CityPalette& palette, RenderList& out) {
-    // Open land around the city, just below the streets, out to where the fog hides the edge.
+    // Water round the city, below the quay, out to where the fog hides it.
     const CityRect& b = city.Bounds;
     const float reach = 1500.0f;
-    Slab(out, {b.MinX - reach, b.MinZ - reach, b.MaxX + reach, b.MaxZ + reach}, kRoadTop - 0.05f,
-         kGroundThickness, palette.Outskirts, kCityStructureLayer);
+    Slab(out, {b.MinX - reach, b.MinZ - reach, b.MaxX + reach, b.MaxZ + reach}, kEdgeWaterLevel,
+         kGroundThickness, palette.Water, kCityStructureLayer);
     for (const GroundPatch& patch : city.Ground) {
         Slab(out, patch.Area, SurfaceTop(patch.Surface), kGroundThickness,
              SurfaceColor(patch.Surface, palette), kCityStructureLayer);
@@ -227,6 +320,14 @@ void BuildCityRenderList(const CityModel& city, const CityPalette& palette, Rend
     for (const CityRoad& road : city.Roads) AddRoad(out, road, city.Parameters, palette);
     for (const CityPark& park : city.Parks) AddPark(out, park, palette);
     for (const CityBuilding& building : city.Buildings) AddBuilding(out, building, palette);
+    for (const CityProp& prop : city.Props) {
+        if (prop.Kind == CityPropKind::LampPost)
+            AddLamp(out, prop.Position, palette);
+        else
+            AddTree(out, prop, palette);
+    }
+    AddEdge(out, b, palette);
+    for (const CityBuilding& tower : city.Skyline) AddSkylineTower(out, tower, palette);
 }
 
 }  // namespace game

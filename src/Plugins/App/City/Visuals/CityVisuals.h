@@ -11,9 +11,11 @@ namespace game {
 // small props first.
 inline constexpr int kCityStructureLayer = 0;  // ground and buildings
 inline constexpr int kCityDetailLayer = 8;     // markings, lamps, trees
+inline constexpr int kCitySkylineLayer = 9;    // the far towers: only ever seen from afar
 
 // Turns the city model into boxes, cylinders and spheres once: surfaces by kind, lane and
-// zebra markings, kerbs, park trees, street lamps, buildings with window bands and roofs.
+// zebra markings, kerbs, park trees, street lamps, buildings with window bands, shop fronts and
+// roofs in their district's style, the quay and water round the city and the far skyline.
 // Ground tops stay within a few centimetres of 0, where the physics ground is.
 void BuildCityRenderList(const CityModel& city, const CityPalette& palette, engine::RenderList& out);
 
