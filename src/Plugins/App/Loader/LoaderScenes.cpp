@@ -6,6 +6,7 @@
 #include "Plugins/App/Loader/SceneCanvas.h"
 #include "Plugins/App/Loader/SceneIndices.h"
 #include "Plugins/App/Modes/GameModeSelection.h"
+#include "Plugins/App/Modes/GameModes.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
@@ -13,6 +14,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -23,7 +26,7 @@ void AddCamera(engine::World& world) {
     world.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
 }
 
-void AddKeysText(engine::World& world, engine::GameObject& owner) {
+void AddKeysText(engine::World& world, engine::GameObject& owner, const GameModes& modes) {
     engine::UiSystem* ui = engine::UiSystem::Of(world);
     if (ui == nullptr) return;
     engine::Canvas& canvas = ui->CreateCanvas("Menu", 0);
@@ -32,7 +35,9 @@ void AddKeysText(engine::World& world, engine::GameObject& owner) {
     text.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     text.SetSizeDelta({0.0f, 0.0f});
     text.SetRichText(false);
-    text.SetText("METRO MAYHEM\n\n1  Free play: the score carries on\n2  Timed: seven minutes from zero");
+    text.SetText(
+        fmt::format("METRO MAYHEM\n\n1  Free play: the score carries on\n2  Timed: {:g} seconds from zero",
+                    modes.timed.DurationInSeconds()));
     text.SetFontSize(28);
     text.SetAlignment(engine::Text::Alignment::MiddleCenter);
     text.SetColor({1.0f, 1.0f, 1.0f, 0.95f});
@@ -52,7 +57,7 @@ void BuildMenuScene(engine::World& world, const GameModes& modes) {
     menu.AddComponent<GameModeSelection>();
     menu.AddComponent<AsyncSceneLoader>(SceneIndices::kGame);
     menu.AddComponent<OnKey_PlayMode>(&modes);
-    AddKeysText(world, menu);
+    AddKeysText(world, menu, modes);
 }
 
 }  // namespace game
