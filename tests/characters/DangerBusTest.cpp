@@ -74,3 +74,24 @@ TEST_F(CharacterTest, BusReachesTheListenersThatAreEnabledInSubscriptionOrder) {
 }
 
 }  // namespace
+
+// A listener that keeps the danger (a behaviour remembering its aggressor, a voice answering a
+// shot later) must find the source gone once it is, not a pointer into freed memory.
+TEST_F(CharacterTest, ADangerKeptAcrossFramesAnswersNoSourceOnceTheSourceIsGone) {
+    game::Character& shooter = MakeCharacter("Shooter");
+    game::Character& victim = MakeCharacter("Victim");
+    std::vector<DangerArgs> kept;
+    bus.Danger().Subscribe([&](const DangerArgs& args) { kept.push_back(args); });
+    bus.Broadcast(victim, DangerArgs(5.0f, DamageType::Gun, {0, 0, 1}, &shooter));
+    ASSERT_EQ(kept.size(), 1u);
+    const engine::Handle<game::ITarget> source = kept[0].DangerSource();
+    game::ITarget* found = nullptr;
+    ASSERT_TRUE(kept[0].TryGetDangerSource(found));
+    EXPECT_EQ(found, static_cast<game::ITarget*>(&shooter));
+
+    world.Destroy(shooter.GetGameObject());
+    world.RunFrame(0.02f);
+    EXPECT_FALSE(kept[0].TryGetDangerSource(found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(source.IsAlive());
+}
