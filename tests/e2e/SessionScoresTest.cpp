@@ -7,6 +7,8 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Plugins/App/MoneyAndScores/Leaderboards/RuntimeLeaderboardBase.h"
+#include "Plugins/App/MoneyAndScores/PersistentScoreCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 
@@ -66,6 +68,39 @@ TEST_F(GameFixture, AfterTheRestartThatFollowsADeathThePlayersKillsCountAgain) {
     Frames(40);
     EXPECT_EQ(Session(scene)["score"], 10);
     EXPECT_EQ(Session(scene)["money"], 5);
+}
+
+// The scene's leaderboard is the running mode's: the generated opponents of the lowest tier, and
+// "You" at the mode's stored high score (none yet) below all of them.
+TEST_F(GameFixture, TheLeaderboardRanksThePlayerAmongTheOpponentsOfTheRunningModesTier) {
+    Frames(1);
+    game::PrimaryRuntimeLeaderboard& leaderboard = *scene.session.leaderboard;
+    const game::OrderedTiers& tiers = leaderboard.Tiers();
+    ASSERT_EQ(tiers.Count(), 5);
+    EXPECT_EQ(tiers.GetAt(0).Name(), "Street");
+    std::vector<game::LeaderboardPlayer> rows;
+    leaderboard.GetPlayers(0, rows, 20);
+    ASSERT_EQ(rows.size(), 11u) << "ten opponents score 11 to 522, under the next tier's 1000";
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(rows[i].IsLocal);
+        EXPECT_EQ(rows[i].Place, static_cast<int>(i) + 1);
+        EXPECT_EQ(rows[i].Score, (std::int64_t{1} << (9 - i)) + 10);
+    }
+    EXPECT_TRUE(rows[10].IsLocal);
+    EXPECT_EQ(rows[10].Score, 0);
+    EXPECT_EQ(rows[10].Place, 11);
+
+    scene.session.highScores->OnAchievedCreativeViolenceScore(100);
+    rows.clear();
+    leaderboard.GetPlayers(0, rows, 20);
+    ASSERT_EQ(rows.size(), 10u) << "You takes the place of the first opponent below 100";
+    EXPECT_TRUE(rows[3].IsLocal);
+    EXPECT_EQ(rows[3].Place, 4);
+    EXPECT_EQ(rows[2].Score, 138);
+    scene.session.highScores->OnAchievedTimerScore(5000);
+    rows.clear();
+    leaderboard.GetPlayers(0, rows, 20);
+    EXPECT_TRUE(rows[3].IsLocal) << "the timed record is another mode's";
 }
 
 TEST(GameSession, TheTimedModeEndsPausedWithItsCountersFrozen) {
