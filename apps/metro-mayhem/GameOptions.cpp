@@ -42,6 +42,6 @@ std::optional<engine::InputScript> GameOptions::LoadReplay() {
     return replay;
 }
 
-int GameOptions::WindowedFrames() const {
-    return framesGiven || !screenshot.empty() ? static_cast<int>(frames) : 0;
+std::int64_t GameOptions::WindowedFrames() const {
+    return framesGiven || !screenshot.empty() ? frames : 0;
 }

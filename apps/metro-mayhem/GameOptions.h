@@ -37,5 +37,5 @@ struct GameOptions {
     // Throws engine::ArgumentException for a broken script.
     std::optional<engine::InputScript> LoadReplay();
     // Windowed runs go on until the window closes unless frames were asked for or a picture is taken.
-    int WindowedFrames() const;
+    std::int64_t WindowedFrames() const;
 };

@@ -15,10 +15,10 @@ namespace engine {
 
 FrameStats WindowedLoop::Run(const Frame& frame, const WindowedLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
-    FrameStats stats(options.frames > 0 ? std::size_t(options.frames) : 1u << 16);
+    FrameStats stats;
     std::vector<std::uint8_t> pixels;
     double lastFrameMs = 1000.0 / 60.0;
-    for (int index = 0; options.frames == 0 || index < options.frames; ++index) {
+    for (std::int64_t index = 0; options.frames == 0 || index < options.frames; ++index) {
         const Clock::time_point start = Clock::now();
         if (!_window.PumpEvents()) break;
         frame(options.fixedDelta > 0.0f ? options.fixedDelta : float(lastFrameMs / 1000.0));

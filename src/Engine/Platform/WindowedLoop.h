@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/FrameStats.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,7 @@ class Renderer;
 class Window;
 
 struct WindowedLoopOptions {
-    int frames = 0;              // 0: until the window closes
+    std::int64_t frames = 0;     // 0: until the window closes
     std::string screenshotPath;  // non-empty: the last frame is written there as PNG
     // Simulated delta per frame; 0 uses the measured frame time. Screenshot runs fix it so
     // the same command gives the same picture.

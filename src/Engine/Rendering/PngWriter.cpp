@@ -1,10 +1,12 @@
 #include "Engine/Rendering/PngWriter.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Util/Files.h"
 
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -21,15 +23,20 @@ void WritePng(const std::string& path, int width, int height, std::span<const st
     if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
         throw ArgumentException("Pixel buffer does not match the image size.", "rgba");
     }
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw InvalidOperationException("Could not open '" + path + "' for writing.");
+    std::string encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        throw InvalidOperationException("Could not write the image '" + path + "'.");
+        throw InvalidOperationException("Could not encode the image '" + path + "'.");
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(
+        png, &encoded,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))
+                ->append(reinterpret_cast<const char*>(data), length);
+        },
+        [](png_structp) {});
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -38,6 +45,13 @@ void WritePng(const std::string& path, int width, int height, std::span<const st
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    // A kill or a full disk during the write leaves the old picture, never half of a new one.
+    try {
+        WriteFileAtomically(path, encoded);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw InvalidOperationException("Could not write the image '" + path +
+                                        "': " + error.code().message() + ".");
+    }
 }
 
 std::vector<std::uint8_t> ReadPng(const std::string& path, int& width, int& height) {

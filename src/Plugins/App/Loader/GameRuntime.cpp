@@ -142,7 +142,7 @@ void GameRuntime::RunFrame(float deltaSeconds) {
 }
 
 RunFigures GameRuntime::RunHeadless(std::int64_t frames) {
-    RunFigures figures{.frames = engine::FrameStats(static_cast<std::size_t>(frames))};
+    RunFigures figures;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < frames; ++i) {
         const auto frameStart = std::chrono::steady_clock::now();

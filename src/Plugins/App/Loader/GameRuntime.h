@@ -39,7 +39,7 @@ struct GameRuntimeOptions {
 };
 
 struct WindowedRunOptions {
-    int frames = 0;              // 0: until the window closes
+    std::int64_t frames = 0;     // 0: until the window closes
     std::string screenshotPath;  // non-empty: the last frame is written there, at a fixed frame time
     int quality = -1;            // -1: the saved or default quality level
     bool showOverlay = false;
