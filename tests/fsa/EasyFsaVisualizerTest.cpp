@@ -69,5 +69,21 @@ TEST_F(VisualizerTest, WithoutAMachineItDrawsNothing) {
     EXPECT_FALSE(visualizer->Describe(diagram));
 }
 
+// Added next to a machine with nothing set, as the AI's automata get theirs, it shows that
+// machine, and the overlay's buttons fire its triggers by name while it runs.
+TEST_F(VisualizerTest, NextToAMachineItTakesItAndFiresItsTriggersByName) {
+    Build([this](engine::GameObject& brain) { visualizer = &brain.AddComponent<game::EasyFsaVisualizer>(); });
+    EXPECT_EQ(visualizer->Fsa(), fsa);
+    EXPECT_FALSE(visualizer->FireTrigger("Noise")) << "not running yet";
+
+    Frame();
+    EXPECT_TRUE(visualizer->FireTrigger("Noise"));
+    EXPECT_EQ(fsa->CurrentState(), alert);
+    EXPECT_FALSE(visualizer->FireTrigger("Whistle"));
+    EXPECT_EQ(fsa->CurrentState(), alert);
+    EXPECT_TRUE(visualizer->FireTrigger("Shot"));
+    EXPECT_EQ(fsa->CurrentState(), dead);
+}
+
 }  // namespace
 }  // namespace easy_test

@@ -13,9 +13,13 @@ std::string StateName(const IState<EasyTriggerRef>* state) {
 
 }  // namespace
 
+void EasyFsaVisualizer::Awake() {
+    if (!_fsa) _fsa = GetGameObject().GetComponent<EasyFsa>();
+}
+
 bool EasyFsaVisualizer::Describe(FsaDiagram& diagram) const {
     EasyFsa* fsa = _fsa.Get();
-    if (!ShowsEnabled || fsa == nullptr) return false;
+    if (!Enabled() || !ShowsEnabled || fsa == nullptr) return false;
     diagram = {};
     diagram.Machine = fsa->GetGameObject().Name();
     diagram.IsRunning = fsa->IsRunning();
@@ -44,6 +48,21 @@ bool EasyFsaVisualizer::Describe(FsaDiagram& diagram) const {
         diagram.States.push_back(std::move(row));
     }
     return true;
+}
+
+bool EasyFsaVisualizer::FireTrigger(std::string_view trigger) {
+    EasyFsa* fsa = _fsa.Get();
+    if (fsa == nullptr || !fsa->IsRunning()) return false;
+    std::vector<EasyState*> states;
+    fsa->GetGameObject().GetComponentsInChildren(states, true);
+    for (const EasyState* state : states) {
+        for (const EasyState::Transition& transition : state->Transitions()) {
+            if (transition.Trigger == nullptr || transition.Trigger->Name() != trigger) continue;
+            fsa->Trigger(transition.Trigger);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace game

@@ -3,35 +3,15 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Handle.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
-
-#include <string>
-#include <vector>
+#include "Plugins/FSA/EditorUtils/IFsaVisualizer.h"
 
 namespace game {
 
-// What the debug overlay shows of one machine: its states, which is initial
-// and current, and the transitions between them.
-struct FsaDiagram {
-    struct Transition {
-        std::string Trigger;
-        std::string Target;
-    };
-    struct StateRow {
-        std::string Name;
-        bool IsInitial = false;
-        bool IsCurrent = false;
-        bool IsTerminal = false;
-        std::vector<Transition> Transitions;
-    };
-
-    std::string Machine;
-    bool IsRunning = false;
-    std::vector<StateRow> States;
-};
-
-// Placed beside a machine so the debug overlay draws it; the switches choose
-// what the diagram shows. Changes nothing of the machine.
-class EasyFsaVisualizer : public engine::Behaviour {
+// Placed beside a machine so the debug overlay draws it and can fire its triggers; the switches
+// choose what the diagram shows. Without a machine set it takes the one on its own object when
+// created, so adding it next to a machine is all it takes. Changes nothing of the machine by
+// itself.
+class EasyFsaVisualizer : public engine::Behaviour, public IFsaVisualizer {
 public:
     EasyFsa* Fsa() const { return _fsa.Get(); }
     void SetFsa(EasyFsa* fsa) { _fsa = fsa; }
@@ -45,7 +25,12 @@ public:
 
     // False when switched off or no machine is set. Before the machine is
     // created its designer-set initial state counts as initial.
-    bool Describe(FsaDiagram& diagram) const;
+    bool Describe(FsaDiagram& diagram) const override;
+    // Any trigger named in the machine's transitions, while it runs.
+    bool FireTrigger(std::string_view trigger) override;
+
+protected:
+    void Awake() override;
 
 private:
     engine::Handle<EasyFsa> _fsa;

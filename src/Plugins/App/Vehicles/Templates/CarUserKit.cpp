@@ -14,6 +14,7 @@
 #include "Plugins/App/Vehicles/Conditions/WeaponUseCondition_ShouldNotBeInVehicle.h"
 #include "Plugins/App/Vehicles/EjectionDangerBroadcast.h"
 #include "Plugins/App/Vehicles/InVehicle_BlockMovement.h"
+#include "Plugins/App/Vehicles/PassengerStateVisualizer.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 
 #include "Engine/Core/GameObject.h"
@@ -33,6 +34,7 @@ void CarUserKit::Add(engine::GameObject& person, const CarUserSettings& settings
     volume.SetIsTrigger(true);
     detector.AddComponent<CharacterInVehicle>(settings.passenger);
     detector.AddComponent<CarEnter>(settings.maxEnterSpeed);
+    detector.AddComponent<PassengerStateVisualizer>();
     // A seat and a weapon do not mix: no firing from a seat, no getting in mid-reload or cooldown.
     if (auto* arsenal = person.GetComponent<CharacterArsenal>()) {
         arsenal->WeaponRoot().GetGameObject().AddComponent<WeaponUseCondition_ShouldNotBeInVehicle>();

@@ -26,8 +26,8 @@ struct CarUserSettings {
 };
 
 // What lets a person use cars: a car detector child ("CarDetector", a trigger on the Trigger
-// layer with the passenger state machine and the seat picker), riding along in the seat, the jump
-// out of a moving car, the movement block, leaving wrecks, the ejection danger and the turning
+// layer with the passenger state machine, its debug overlay view and the seat picker), riding along in the
+// seat, the jump out of a moving car, the movement block, leaving wrecks, the ejection danger and the turning
 // lock, and the volume ("CarHitTrigger") through which touching cars hurt it, switched off while
 // it is dead, seated or just out of a car. An armed person fires from no seat and gets into no car
 // while a weapon is busy. Add it while building a person's template, after the weapons and before
