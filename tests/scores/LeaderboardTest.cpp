@@ -1,8 +1,10 @@
 #include "Plugins/App/MoneyAndScores/Leaderboards/GeneratedLeaderboard.h"
+#include "Plugins/App/MoneyAndScores/Leaderboards/HardcodedLeaderboardDataProvider.h"
 #include "Plugins/App/MoneyAndScores/Leaderboards/LeaderboardExt.h"
 #include "Plugins/App/MoneyAndScores/Leaderboards/LeaderboardTiers.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Util/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,20 @@ TEST(Leaderboard, TheLocalPlayerTakesItsPlaceAmongTheOpponentsOfItsTier) {
             EXPECT_EQ(players[i].Place, c.rows[i].second) << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Showing the leaderboard must not shift what a replay of the same seed does next.
+TEST(Leaderboard, TheGeneratedFieldLeavesTheGamesRandomStreamAlone) {
+    engine::Random::InitState(5);
+    const float expected = engine::Random::Value01();
+    engine::Random::InitState(5);
+    game::HardcodedLeaderboardDataProvider::ResetPlayers();
+    EXPECT_EQ(game::HardcodedLeaderboardDataProvider::Players().size(), 40u);
+    EXPECT_EQ(engine::Random::Value01(), expected);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include "Plugins/App/MoneyAndScores/Leaderboards/RuntimeLeaderboardBase.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
-#include "Engine/Util/Random.h"
+#include "Engine/Util/RandomGenerator.h"
 
 #include <optional>
+#include <random>
 
 namespace game {
 
@@ -19,9 +20,13 @@ std::optional<std::vector<GeneratedLeaderboard::Opponent>>& Field() {
 
 const std::vector<GeneratedLeaderboard::Opponent>& HardcodedLeaderboardDataProvider::Players() {
     auto& field = Field();
-    if (!field)
+    if (!field) {
+        // A source of its own: the names change from run to run, and the game's seeded stream,
+        // which replays depend on, is left alone.
+        engine::RandomGenerator random(std::random_device{}());
         field =
-            GeneratedLeaderboard::Generate([](int min, int max) { return engine::Random::Range(min, max); });
+            GeneratedLeaderboard::Generate([&random](int min, int max) { return random.Range(min, max); });
+    }
     return *field;
 }
 

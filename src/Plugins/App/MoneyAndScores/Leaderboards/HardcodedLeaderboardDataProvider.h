@@ -18,7 +18,7 @@ public:
     void GetPlayers(RuntimeLeaderboardBase& leaderboard, int tierIndex,
                     std::vector<LeaderboardPlayer>& players, std::size_t maxCount) override;
 
-    // Made once per run from the shared random source.
+    // Made once per run; the names differ between runs.
     static const std::vector<GeneratedLeaderboard::Opponent>& Players();
     // The next call to Players makes a new field (tests).
     static void ResetPlayers();
