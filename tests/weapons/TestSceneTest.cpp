@@ -19,6 +19,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/PngWriter.h"
 #include "Engine/Rendering/RenderSubsystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -26,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -89,6 +94,58 @@ TEST_F(TestSceneTest, MachineGunBringsDownTheNearestTargetWithTracers) {
     EXPECT_EQ(died, 1);
     EXPECT_FALSE(nearest.IsAlive());
     EXPECT_LT(gun.TotalProjectilesCount(), 150);
+}
+
+TEST_F(TestSceneTest, AShotgunBlastShowsATracerForEveryPellet) {
+    scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kShotgunIndex);
+    auto& gun = dynamic_cast<game::Gun&>(scene.shooter->EquippedWeapon());
+    gun.Use();
+    std::vector<glm::vec3> directions;
+    engine::Transform& body = gun.GetTransform();
+    for (std::size_t i = 0; i < body.ChildCount(); ++i) {
+        engine::GameObject& child = body.GetChild(i).GetGameObject();
+        auto* flash = child.GetComponent<game::Flash>();
+        if (child.Name() == "Tracer" && flash->IsShown())
+            directions.push_back(child.GetTransform().Forward());
+    }
+    ASSERT_EQ(directions.size(), 8u) << "one tracer per pellet";
+    int apart = 0;
+    for (std::size_t i = 1; i < directions.size(); ++i)
+        apart += glm::dot(directions[i], directions[0]) < 0.99999f;
+    EXPECT_GE(apart, 6) << "the pellets spread";
+}
+
+// Whether a point in the gun's frame lies in one of the drawn pieces of its model.
+bool OnThePieces(engine::Transform& gun, const glm::vec3& point) {
+    engine::Transform& model = *gun.Find("Model");
+    for (std::size_t i = 0; i < model.ChildCount(); ++i) {
+        const auto& piece = *model.GetChild(i).GetGameObject().GetComponent<engine::MeshRenderer>();
+        const glm::vec3 p = glm::vec3(glm::inverse(piece.Offset()) * glm::vec4(point, 1.0f));
+        const bool inside = piece.Mesh() == engine::MeshKind::Box
+                                ? glm::all(glm::lessThanEqual(glm::abs(p), glm::vec3(0.6f)))
+                                : std::abs(p.y) <= 1.1f && glm::length(glm::vec2(p.x, p.z)) <= 0.6f;
+        if (inside) return true;
+    }
+    return false;
+}
+
+TEST_F(TestSceneTest, EachGunHasAShapeOfItsOwnHeldByItsGrips) {
+    std::set<std::pair<std::size_t, int>> shapes;  // pieces and muzzle reach in centimetres
+    for (const int index :
+         {WeaponLoadout::kPistolIndex, WeaponLoadout::kRifleIndex, WeaponLoadout::kMachineGunIndex,
+          WeaponLoadout::kShotgunIndex, WeaponLoadout::kRocketLauncherIndex}) {
+        scene.shooter->SetEquippedWeaponIndex(index);
+        engine::Transform& gun = scene.shooter->EquippedWeapon().GetTransform();
+        const std::string& name = gun.GetGameObject().Name();
+        EXPECT_TRUE(OnThePieces(gun, {0, 0, 0})) << name << ": the right hand holds nothing";
+        if (engine::Transform* left = gun.Find("LeftGrip"))
+            EXPECT_TRUE(OnThePieces(gun, left->LocalPosition())) << name << ": the left hand holds nothing";
+        else
+            EXPECT_EQ(index, WeaponLoadout::kPistolIndex) << name << " is held in both hands";
+        const glm::vec3 muzzle = gun.Find(WeaponLoadout::kMuzzleName)->LocalPosition();
+        shapes.insert({gun.Find("Model")->ChildCount(), static_cast<int>(std::lround(muzzle.z * 100.0f))});
+    }
+    EXPECT_EQ(shapes.size(), 5u) << "no two guns look alike";
 }
 
 TEST_F(TestSceneTest, RocketFliesExplodesAndHurtsTheTarget) {

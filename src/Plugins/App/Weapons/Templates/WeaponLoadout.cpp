@@ -27,6 +27,10 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/MeshRenderer.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -35,20 +39,80 @@ namespace {
 // the muzzle is outside the person's own body.
 constexpr glm::vec3 kRightSideGrip{0.32f, 1.3f, 0.3f};
 
-// A box (a tube for the launcher) held at its back end; the muzzle sits at its front.
-struct GunModel {
-    const char* name;
-    float length;
-    float thickness;
+// A gun drawn from a few pieces, in the gun's frame: the right hand holds the grip at the origin,
+// the barrel points along +Z. Long guns have a second grip for the left hand.
+struct GunPiece {
+    engine::MeshKind mesh;
+    glm::vec3 centre;
+    glm::vec3 size;  // a cylinder's axis is its Y until `tilt` lays it down
+    glm::vec3 tilt{0.0f};
     engine::Color color;
-    bool tube = false;
 };
 
-constexpr GunModel kPistolModel{"Pistol", 0.25f, 0.07f, {0.15f, 0.15f, 0.17f}};
-constexpr GunModel kRifleModel{"Rifle", 0.95f, 0.07f, {0.35f, 0.22f, 0.12f}};
-constexpr GunModel kMachineGunModel{"MachineGun", 0.8f, 0.11f, {0.2f, 0.22f, 0.2f}};
-constexpr GunModel kShotgunModel{"Shotgun", 0.75f, 0.09f, {0.3f, 0.18f, 0.1f}};
-constexpr GunModel kRocketLauncherModel{"RocketLauncher", 1.0f, 0.16f, {0.25f, 0.32f, 0.2f}, true};
+struct GunModel {
+    const char* name;
+    std::span<const GunPiece> pieces;
+    glm::vec3 muzzle;
+    std::optional<glm::vec3> leftGrip;
+};
+
+constexpr engine::Color kGunMetal{0.13f, 0.13f, 0.15f};
+constexpr engine::Color kDarkMetal{0.08f, 0.08f, 0.09f};
+constexpr engine::Color kWood{0.38f, 0.22f, 0.11f};
+constexpr engine::Color kPolymer{0.2f, 0.22f, 0.19f};
+constexpr engine::Color kOlive{0.25f, 0.32f, 0.2f};
+constexpr glm::vec3 kLaidAlong{90.0f, 0.0f, 0.0f};  // a cylinder's axis turned from Y onto Z
+
+using engine::MeshKind;
+
+constexpr GunPiece kPistolPieces[]{
+    {MeshKind::Box, {0.0f, -0.055f, -0.005f}, {0.035f, 0.11f, 0.045f}, {-12.0f, 0.0f, 0.0f}, kDarkMetal},
+    {MeshKind::Box, {0.0f, 0.025f, 0.06f}, {0.038f, 0.045f, 0.19f}, {}, kGunMetal},
+    {MeshKind::Box, {0.0f, -0.025f, 0.045f}, {0.012f, 0.03f, 0.05f}, {}, kDarkMetal},  // trigger guard
+};
+constexpr GunPiece kRiflePieces[]{
+    {MeshKind::Box, {0.0f, -0.02f, -0.2f}, {0.045f, 0.12f, 0.3f}, {8.0f, 0.0f, 0.0f}, kWood},  // stock
+    {MeshKind::Box, {0.0f, -0.05f, 0.0f}, {0.035f, 0.1f, 0.045f}, {-15.0f, 0.0f, 0.0f}, kWood},
+    {MeshKind::Box, {0.0f, 0.02f, 0.12f}, {0.05f, 0.06f, 0.3f}, {}, kGunMetal},  // receiver
+    {MeshKind::Box, {0.0f, 0.0f, 0.42f}, {0.05f, 0.05f, 0.32f}, {}, kWood},      // handguard
+    {MeshKind::Cylinder, {0.0f, 0.02f, 0.75f}, {0.022f, 0.2f, 0.022f}, kLaidAlong, kDarkMetal},
+    {MeshKind::Cylinder, {0.0f, 0.085f, 0.17f}, {0.04f, 0.12f, 0.04f}, kLaidAlong, kDarkMetal},  // scope
+};
+constexpr GunPiece kMachineGunPieces[]{
+    {MeshKind::Box, {0.0f, -0.05f, 0.0f}, {0.04f, 0.11f, 0.05f}, {-10.0f, 0.0f, 0.0f}, kPolymer},
+    {MeshKind::Box, {0.0f, 0.01f, -0.16f}, {0.05f, 0.09f, 0.22f}, {}, kPolymer},  // stock
+    {MeshKind::Box, {0.0f, 0.03f, 0.14f}, {0.08f, 0.1f, 0.36f}, {}, kGunMetal},   // receiver
+    {MeshKind::Box,
+     {0.0f, -0.1f, 0.16f},
+     {0.04f, 0.16f, 0.07f},
+     {12.0f, 0.0f, 0.0f},
+     kDarkMetal},                                                                             // magazine
+    {MeshKind::Cylinder, {0.0f, 0.04f, 0.48f}, {0.06f, 0.16f, 0.06f}, kLaidAlong, kPolymer},  // shroud
+    {MeshKind::Cylinder, {0.0f, 0.04f, 0.7f}, {0.024f, 0.08f, 0.024f}, kLaidAlong, kDarkMetal},
+};
+constexpr GunPiece kShotgunPieces[]{
+    {MeshKind::Box, {0.0f, -0.03f, -0.22f}, {0.05f, 0.11f, 0.32f}, {10.0f, 0.0f, 0.0f}, kWood},   // stock
+    {MeshKind::Box, {0.0f, 0.01f, 0.07f}, {0.055f, 0.07f, 0.2f}, {}, kGunMetal},                  // receiver
+    {MeshKind::Cylinder, {0.0f, 0.03f, 0.47f}, {0.032f, 0.3f, 0.032f}, kLaidAlong, kDarkMetal},   // barrel
+    {MeshKind::Cylinder, {0.0f, -0.01f, 0.4f}, {0.026f, 0.22f, 0.026f}, kLaidAlong, kDarkMetal},  // magazine
+    {MeshKind::Box, {0.0f, -0.012f, 0.42f}, {0.06f, 0.05f, 0.16f}, {}, kWood},                    // pump
+};
+constexpr GunPiece kRocketLauncherPieces[]{
+    {MeshKind::Cylinder, {0.0f, 0.09f, 0.3f}, {0.14f, 0.55f, 0.14f}, kLaidAlong, kOlive},       // tube
+    {MeshKind::Cylinder, {0.0f, 0.09f, 0.84f}, {0.17f, 0.05f, 0.17f}, kLaidAlong, kDarkMetal},  // bell
+    {MeshKind::Box, {0.0f, -0.03f, 0.0f}, {0.035f, 0.1f, 0.045f}, {-10.0f, 0.0f, 0.0f}, kDarkMetal},
+    {MeshKind::Box, {0.0f, 0.0f, 0.35f}, {0.035f, 0.08f, 0.045f}, {}, kDarkMetal},  // front grip
+    {MeshKind::Box, {-0.09f, 0.16f, 0.2f}, {0.04f, 0.06f, 0.1f}, {}, kDarkMetal},   // sight
+};
+
+constexpr GunModel kPistolModel{"Pistol", kPistolPieces, {0.0f, 0.03f, 0.16f}, std::nullopt};
+constexpr GunModel kRifleModel{"Rifle", kRiflePieces, {0.0f, 0.02f, 0.95f}, glm::vec3(0.0f, -0.02f, 0.42f)};
+constexpr GunModel kMachineGunModel{
+    "MachineGun", kMachineGunPieces, {0.0f, 0.04f, 0.78f}, glm::vec3(0.0f, 0.015f, 0.45f)};
+constexpr GunModel kShotgunModel{
+    "Shotgun", kShotgunPieces, {0.0f, 0.03f, 0.77f}, glm::vec3(0.0f, -0.03f, 0.42f)};
+constexpr GunModel kRocketLauncherModel{
+    "RocketLauncher", kRocketLauncherPieces, {0.0f, 0.09f, 0.9f}, glm::vec3(0.0f, -0.03f, 0.35f)};
 
 constexpr engine::Color kFlashColor{1.0f, 0.85f, 0.35f};
 constexpr engine::Color kTracerColor{1.0f, 0.95f, 0.6f};
@@ -62,27 +126,27 @@ Flash& FlashObject(engine::Transform& parent, const char* name, engine::MeshKind
     return object.AddComponent<Flash>();
 }
 
-void AddGunVisuals(engine::GameObject& gun, const GunModel& model, engine::Transform& muzzle) {
-    engine::GameObject& body = gun.GetWorld().CreateGameObject("Model", &gun.GetTransform());
-    auto& renderer = body.AddComponent<engine::MeshRenderer>(
-        model.tube ? engine::MeshKind::Cylinder : engine::MeshKind::Box, model.color,
-        engine::Material::Glossy);
-    if (model.tube) {
-        renderer.SetOffset({0.0f, 0.0f, model.length * 0.5f}, engine::Euler(90.0f, 0.0f, 0.0f),
-                           {model.thickness * 2.0f, model.length * 0.5f, model.thickness * 2.0f});
-    } else {
-        renderer.SetOffset({0.0f, 0.0f, model.length * 0.5f}, glm::quat(1, 0, 0, 0),
-                           {model.thickness, model.thickness * 1.6f, model.length});
+// `rays`: tracers drawn at once, one per pellet of a blast. The launcher's rockets draw themselves.
+void AddGunVisuals(engine::GameObject& gun, const GunModel& model, engine::Transform& muzzle, int rays) {
+    engine::World& world = gun.GetWorld();
+    engine::GameObject& body = world.CreateGameObject("Model", &gun.GetTransform());
+    for (const GunPiece& piece : model.pieces) {
+        engine::GameObject& part = world.CreateGameObject("Piece", &body.GetTransform());
+        part.AddComponent<engine::MeshRenderer>(piece.mesh, piece.color, engine::Material::Glossy)
+            .SetOffset(piece.centre, engine::Euler(piece.tilt), piece.size);
     }
     Flash& flash =
         FlashObject(muzzle, "MuzzleFlash", engine::MeshKind::Sphere, kFlashColor, glm::vec3(0.22f));
     gun.AddComponent<Gun_OnShot_ShowMuzzleFlash>(&flash);
-    if (model.tube) return;  // rockets draw themselves
-    Flash& tracer =
-        FlashObject(gun.GetTransform(), "Tracer", engine::MeshKind::Box, kTracerColor, glm::vec3(0.02f));
-    Flash& impact =
-        FlashObject(gun.GetTransform(), "Impact", engine::MeshKind::Sphere, kImpactColor, glm::vec3(0.2f));
-    gun.AddComponent<Gun_OnRay_DrawTracer>(&tracer, &impact);
+    if (rays == 0) return;
+    std::vector<Gun_OnRay_DrawTracer::Trace> traces;
+    for (int i = 0; i < rays; ++i) {
+        traces.push_back({&FlashObject(gun.GetTransform(), "Tracer", engine::MeshKind::Box, kTracerColor,
+                                       glm::vec3(0.02f)),
+                          &FlashObject(gun.GetTransform(), "Impact", engine::MeshKind::Sphere, kImpactColor,
+                                       glm::vec3(0.2f))});
+    }
+    gun.AddComponent<Gun_OnRay_DrawTracer>(std::move(traces));
 }
 
 engine::Transform* FindByName(engine::Transform& root, std::string_view name) {
@@ -114,20 +178,21 @@ engine::Transform& WeaponRootFor(engine::GameObject& person) {
 }
 
 // The gun's object with its grips and muzzle; the gun component goes on the returned object.
-engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, engine::Transform*& muzzle) {
+engine::GameObject& GunObject(engine::Transform& root, const GunModel& model, int rays,
+                              engine::Transform*& muzzle) {
     engine::World& world = root.GetWorld();
     engine::GameObject& gun = world.CreateGameObject(model.name, &root);
     world.CreateGameObject("RightGrip", &gun.GetTransform()).AddComponent<WeaponHandle>(Hand::Right);
-    if (model.length > 0.5f) {
+    if (model.leftGrip) {
         engine::GameObject& left = world.CreateGameObject("LeftGrip", &gun.GetTransform());
-        left.GetTransform().SetLocalPosition({0.0f, 0.0f, model.length * 0.5f});
+        left.GetTransform().SetLocalPosition(*model.leftGrip);
         left.AddComponent<WeaponHandle>(Hand::Left);
     }
     engine::GameObject& muzzleObject =
         world.CreateGameObject(WeaponLoadout::kMuzzleName, &gun.GetTransform());
-    muzzleObject.GetTransform().SetLocalPosition({0.0f, 0.05f, model.length});
+    muzzleObject.GetTransform().SetLocalPosition(model.muzzle);
     muzzle = &muzzleObject.GetTransform();
-    AddGunVisuals(gun, model, *muzzle);
+    AddGunVisuals(gun, model, *muzzle, rays);
     return gun;
 }
 
@@ -175,17 +240,18 @@ CharacterArsenal& WeaponLoadout::Arm(engine::GameObject& person, const WeaponLoa
     };
     engine::Transform* muzzle = nullptr;
     if (kinds.pistol)
-        GunObject(root, kPistolModel, muzzle).AddComponent<Gun>(gunSettings(kinds.pistol, muzzle));
-    if (kinds.rifle) GunObject(root, kRifleModel, muzzle).AddComponent<Gun>(gunSettings(kinds.rifle, muzzle));
+        GunObject(root, kPistolModel, 1, muzzle).AddComponent<Gun>(gunSettings(kinds.pistol, muzzle));
+    if (kinds.rifle)
+        GunObject(root, kRifleModel, 1, muzzle).AddComponent<Gun>(gunSettings(kinds.rifle, muzzle));
     if (kinds.machineGun)
-        GunObject(root, kMachineGunModel, muzzle).AddComponent<Gun>(gunSettings(kinds.machineGun, muzzle));
+        GunObject(root, kMachineGunModel, 1, muzzle).AddComponent<Gun>(gunSettings(kinds.machineGun, muzzle));
     if (kinds.shotgun) {
-        GunObject(root, kShotgunModel, muzzle)
+        GunObject(root, kShotgunModel, settings.shotgunPellets, muzzle)
             .AddComponent<Shotgun>(gunSettings(kinds.shotgun, muzzle), settings.shotgunPellets,
                                    settings.shotgunSpread);
     }
     if (kinds.rocketLauncher && settings.rockets) {
-        GunObject(root, kRocketLauncherModel, muzzle)
+        GunObject(root, kRocketLauncherModel, 0, muzzle)
             .AddComponent<Rpg>(gunSettings(kinds.rocketLauncher, muzzle), settings.rockets);
     }
 

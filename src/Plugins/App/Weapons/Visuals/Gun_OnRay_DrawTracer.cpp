@@ -21,9 +21,13 @@ constexpr float kTracerWidth = 0.025f;
 
 }  // namespace
 
-Gun_OnRay_DrawTracer::Gun_OnRay_DrawTracer(Flash* tracer, Flash* impact) : _tracer(tracer), _impact(impact) {
-    if (_tracer == nullptr) throw engine::ArgumentNullException("tracer");
-    if (_impact == nullptr) throw engine::ArgumentNullException("impact");
+Gun_OnRay_DrawTracer::Gun_OnRay_DrawTracer(std::vector<Trace> traces) : _traces(std::move(traces)) {
+    if (_traces.empty())
+        throw engine::ArgumentException("A gun draws its rays with at least one tracer.", "traces");
+    for (const Trace& trace : _traces) {
+        if (trace.tracer == nullptr) throw engine::ArgumentNullException("tracer");
+        if (trace.impact == nullptr) throw engine::ArgumentNullException("impact");
+    }
 }
 
 void Gun_OnRay_DrawTracer::Construct() {
@@ -33,22 +37,31 @@ void Gun_OnRay_DrawTracer::Construct() {
 }
 
 void Gun_OnRay_DrawTracer::OnEnable() {
+    _onShot = _gun->Shot().Subscribe(
+        [this](Gun&, const glm::vec3&, const glm::vec3&) {
+            _current = (_current + 1) % _traces.size();
+            _struck = false;
+        },
+        this);
     _onHit = _gun->Hit().Subscribe(
         [this](Gun& gun, const engine::RaycastHit& hit) {
+            _struck = true;
             Draw(gun.ShootFromPosition(), hit.point);
-            _impact->GetTransform().SetPosition(hit.point);
-            _impact->Show(kImpactSeconds);
+            Flash& impact = *_traces[_current].impact;
+            impact.GetTransform().SetPosition(hit.point);
+            impact.Show(kImpactSeconds);
         },
         this);
     _onMissed = _gun->Missed().Subscribe(
         [this](Gun&, const glm::vec3& origin, const glm::vec3& direction) {
             // A miss after a hit (an ally, a wall) keeps the tracer that ends at the hit.
-            if (!_impact->IsShown()) Draw(origin, origin + direction * Gun::MaxCastDistance);
+            if (!_struck) Draw(origin, origin + direction * Gun::MaxCastDistance);
         },
         this);
 }
 
 void Gun_OnRay_DrawTracer::OnDisable() {
+    _gun->Shot().Unsubscribe(_onShot);
     _gun->Hit().Unsubscribe(_onHit);
     _gun->Missed().Unsubscribe(_onMissed);
 }
@@ -57,10 +70,11 @@ void Gun_OnRay_DrawTracer::Draw(const glm::vec3& from, const glm::vec3& to) {
     const glm::vec3 offset = to - from;
     const float length = glm::length(offset);
     if (length <= 0.0f) return;
-    engine::Transform& tracer = _tracer->GetTransform();
+    Flash& flash = *_traces[_current].tracer;
+    engine::Transform& tracer = flash.GetTransform();
     tracer.SetPositionAndRotation((from + to) * 0.5f, engine::LookRotation(offset / length));
     tracer.SetLocalScale({kTracerWidth, kTracerWidth, length});
-    _tracer->Show(kTracerSeconds);
+    flash.Show(kTracerSeconds);
 }
 
 }  // namespace game
