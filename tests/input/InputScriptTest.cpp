@@ -104,6 +104,7 @@ TEST(InputScript, EveryKindOfLineRoundTrips) {
         "0 key down LeftShift   # trailing comment\n"
         "2 mouse down Right 10.5 20\n"
         "2 mouse move 11 21\n"
+        "2 mouse delta -3.5 7\n"
         "3 wheel 0 -1\n"
         "4 touch down 3 100 200\n"
         "4 touch cancel 3 100 200\n"
@@ -111,16 +112,18 @@ TEST(InputScript, EveryKindOfLineRoundTrips) {
         "5 pad axis RightTrigger 0.75\n"
         "6 text U+20AC\n";
     const engine::InputScript script = engine::ParseInputScript(text, "t.txt");
-    ASSERT_EQ(script.entries.size(), 10u);
-    EXPECT_EQ(script.entries[9].event.code, 0x20AC);
+    ASSERT_EQ(script.entries.size(), 11u);
+    EXPECT_EQ(script.entries[10].event.code, 0x20AC);
     EXPECT_EQ(script.seed, 99u);
     std::string again;
     for (const auto& entry : script.entries) again += engine::FormatInputScriptEntry(entry) + "\n";
     const engine::InputScript reparsed = engine::ParseInputScript(again, "again");
     EXPECT_EQ(reparsed.entries, script.entries);
     EXPECT_EQ(script.entries[2].event.code, static_cast<int>(engine::MouseButton::Right));
-    EXPECT_EQ(script.entries[6].event.type, InputEventType::TouchCancel);
-    EXPECT_EQ(script.entries[6].event.pointerId, 3);
+    EXPECT_EQ(script.entries[4].event.type, InputEventType::MouseDelta);
+    EXPECT_EQ(script.entries[4].event.position, glm::vec2(-3.5f, 7.0f));
+    EXPECT_EQ(script.entries[7].event.type, InputEventType::TouchCancel);
+    EXPECT_EQ(script.entries[7].event.pointerId, 3);
 }
 
 TEST(InputScript, ErrorsNameTheSourceLineAndProblem) {

@@ -167,6 +167,21 @@ TEST(InputPointers, TouchesAndMouseKeepTheirOwnIdsAndPhases) {
     EXPECT_EQ(input.Pointers().size(), 2u) << "released pointers leave after one frame";
 }
 
+// A captured mouse has no position: its motion sums within a frame and moves no pointer.
+TEST(InputPointers, CapturedMouseMotionSumsWithinAFrameAndMovesNoPointer) {
+    Input input;
+    input.Push({InputEventType::MouseMove, 0, 0, {100, 50}, 0});
+    input.BeginFrame();
+    input.Push({InputEventType::MouseDelta, 0, 0, {3, -1}, 0});
+    input.Push({InputEventType::MouseDelta, 0, 0, {2, 4}, 0});
+    input.BeginFrame();
+    EXPECT_EQ(input.MouseDelta(), glm::vec2(5, 3));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(100, 50));
+    EXPECT_TRUE(input.PointerEvents().empty());
+    input.BeginFrame();
+    EXPECT_EQ(input.MouseDelta(), glm::vec2(0, 0));
+}
+
 TEST(InputPointers, WheelSumsWithinAFrame) {
     Input input;
     input.Push({InputEventType::MouseWheel, 0, 0, {0, 1}, 0});

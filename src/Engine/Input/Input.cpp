@@ -76,6 +76,7 @@ void Input::BeginFrame() {
     _padDown.reset();
     _padUp.reset();
     _scrollDelta = glm::vec2(0.0f);
+    _mouseDelta = glm::vec2(0.0f);
     _pointerEvents.clear();
     _typed.clear();
     std::erase_if(_pointers, [](const Pointer& p) {
@@ -123,6 +124,9 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEventType::MouseWheel:
             _scrollDelta += event.position;
+            break;
+        case InputEventType::MouseDelta:
+            _mouseDelta += event.position;
             break;
         case InputEventType::TouchDown:
             PointerPressed(event.pointerId, event.position);

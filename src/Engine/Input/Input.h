@@ -59,6 +59,8 @@ public:
     bool GetMouseButtonUp(MouseButton button) const;
     glm::vec2 MousePosition() const { return _mousePosition; }
     glm::vec2 MouseScrollDelta() const { return _scrollDelta; }
+    // Pixels (y up) a captured mouse moved this frame; a captured mouse moves no pointer.
+    glm::vec2 MouseDelta() const { return _mouseDelta; }
 
     bool GetGamepadButton(GamepadButton button) const;
     bool GetGamepadButtonDown(GamepadButton button) const;
@@ -122,6 +124,7 @@ private:
     std::array<float, static_cast<std::size_t>(GamepadAxis::Count)> _padAxes{};
     glm::vec2 _mousePosition{0.0f};
     glm::vec2 _scrollDelta{0.0f};
+    glm::vec2 _mouseDelta{0.0f};
 
     std::vector<Pointer> _pointers;
     std::vector<PointerEvent> _pointerEvents;

@@ -23,6 +23,7 @@ enum class InputEventType : std::int32_t {
     GamepadUp,
     GamepadAxisMotion,  // code = GamepadAxis, value in -1 … 1 (triggers 0 … 1)
     TextInput,          // code = one typed Unicode character
+    MouseDelta,         // position = motion in pixels (y up) of a captured mouse, which has no position
 };
 
 struct InputEvent {

@@ -104,12 +104,14 @@ InputEvent ReadEvent(LineReader& reader) {
         const std::string_view action = reader.Word("action");
         if (action == "move") {
             event.type = InputEventType::MouseMove;
+        } else if (action == "delta") {
+            event.type = InputEventType::MouseDelta;
         } else if (action == "down" || action == "up") {
             event.type = action == "down" ? InputEventType::MouseDown : InputEventType::MouseUp;
             event.code =
                 static_cast<std::int32_t>(reader.ReadName<MouseButton>("mouse button", MouseButtonFromName));
         } else {
-            reader.Fail(fmt::format("unknown action '{}' (down, up or move)", PrintableText(action)));
+            reader.Fail(fmt::format("unknown action '{}' (down, up, move or delta)", PrintableText(action)));
         }
         event.position = reader.ReadPosition();
     } else if (device == "wheel") {
@@ -282,6 +284,8 @@ std::string FormatInputScriptEntry(const InputScriptEntry& entry) {
                                MouseButtonName(static_cast<MouseButton>(e.code)), position());
         case InputEventType::MouseMove:
             return fmt::format("{} mouse move {}", entry.frame, position());
+        case InputEventType::MouseDelta:
+            return fmt::format("{} mouse delta {}", entry.frame, position());
         case InputEventType::MouseWheel:
             return fmt::format("{} wheel {}", entry.frame, position());
         case InputEventType::TouchDown:

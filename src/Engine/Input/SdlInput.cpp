@@ -187,6 +187,13 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            // Captured, the pointer stays put and only the motion counts (rows grow downwards).
+            if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
+                out.type = InputEventType::MouseDelta;
+                out.position = {static_cast<float>(event.motion.xrel),
+                                -static_cast<float>(event.motion.yrel)};
+                break;
+            }
             out.type = InputEventType::MouseMove;
             out.position = FromWindow(event.motion.x, event.motion.y);
             break;

@@ -25,12 +25,18 @@ void KeyboardMouseControls::Update() {
 
     const glm::vec2 mouse = input.MousePosition();
     if (input.GetMouseButton(engine::MouseButton::Right) &&
-        !input.GetMouseButtonDown(engine::MouseButton::Right)) {
-        const glm::vec2 delta = (mouse - _lastMouse) * _sensitivity;
-        // Positions are y up: moving the mouse up looks up, which is a smaller pitch.
-        if (delta.x != 0.0f || delta.y != 0.0f) _inputHandler->RotateCamera(-delta.y, delta.x);
-    }
+        !input.GetMouseButtonDown(engine::MouseButton::Right))
+        Turn(mouse - _lastMouse);
     _lastMouse = mouse;
+    Turn(input.MouseDelta());
+}
+
+void KeyboardMouseControls::Turn(glm::vec2 pixels) {
+    const glm::vec2 delta = pixels * _sensitivity * _mouse.sensitivity;
+    if (delta.x == 0.0f && delta.y == 0.0f) return;
+    // Positions are y up: moving the mouse up looks up, which is a smaller pitch.
+    const float up = _mouse.invertY ? -delta.y : delta.y;
+    _inputHandler->RotateCamera(-up, delta.x);
 }
 
 void FaceCameraForward::Awake() {

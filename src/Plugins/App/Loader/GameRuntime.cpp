@@ -12,6 +12,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Platform/MouseCapture.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
 #include "Engine/Rendering/DebugOverlay.h"
@@ -169,6 +170,8 @@ RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
     window.AddEventHook([&](const SDL_Event& event) {
         if (!_input.IsReplaying() && !overlay.WantsInput()) devices.Handle(event);
     });
+    // A player at the mouse turns the camera with it alone; a replay has no player to hold it for.
+    engine::MouseCapture capture(window, !_input.IsReplaying());
     _ui.SetScreenSize({float(window.Width()), float(window.Height())});
     renderer.AddOverlayHook([this](engine::Batch2D& screen) { _ui.AppendDrawList(screen); });
     AttachRenderer(renderer);
@@ -177,10 +180,14 @@ RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
     loop.frames = options.frames;
     loop.screenshotPath = options.screenshotPath;
     loop.fixedDelta = options.screenshotPath.empty() ? 0.0f : engine::HeadlessDriver::kDefaultFrameDelta;
-    RunFigures figures{
-        .frames =
-            engine::WindowedLoop(window, renderer, &overlay).Run([this](float dt) { RunFrame(dt); }, loop),
-        .windowed = true};
+    RunFigures figures{.frames = engine::WindowedLoop(window, renderer, &overlay)
+                                     .Run(
+                                         [this, &capture](float dt) {
+                                             capture.SetPaused(_world.GetTime().TimeScale() == 0.0f);
+                                             RunFrame(dt);
+                                         },
+                                         loop),
+                       .windowed = true};
     DetachRenderer();
     figures.wallMs = MillisecondsSince(start);
     return figures;

@@ -41,10 +41,12 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraRig.h"
+#include "Engine/Util/Preferences.h"
 
 #include <glm/geometric.hpp>
 
@@ -130,7 +132,11 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
 
     engine::GameObject& controls = world.CreateGameObject("Controls");
     controls.SetActive(false);
-    controls.AddComponent<KeyboardMouseControls>();
+    // A replay turns the camera as it was recorded, whatever this player's settings.
+    const engine::InputSystem* input = engine::InputSystem::Of(world);
+    controls.AddComponent<KeyboardMouseControls>(input != nullptr && input->IsReplaying()
+                                                     ? MouseSettings{}
+                                                     : MouseSettings::Load(engine::Preferences::Default()));
     controls.AddComponent<GamepadControls>();
     const GameHud hud = GameHud::AddControls(world, controls);
     std::vector<const WeaponConfig*> debugKinds;
