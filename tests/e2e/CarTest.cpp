@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Loader/GameSummary.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
@@ -258,4 +259,15 @@ TEST_F(CarFixture, EIsRefusedDuringAShotsCooldownAndAReloadAndAcceptedOnceTheGun
     ASSERT_FALSE(pistol.TryGetRemainingReloadTime(reloadLeft));
     HoldKey(KeyCode::E, 1);
     EXPECT_EQ(Player().State(), PassengerState::Entering);
+}
+
+TEST_F(CarFixture, AParkedCarAgainstAPedestrianLyingInTheRoadHurtsHim) {
+    game::Character& jogger = *scene.targets[3];
+    const engine::Transform& sedan = Sedan().GetTransform();
+    jogger.GetTransform().SetPositionAndRotation(sedan.Position() + sedan.Right() * 1.2f, sedan.Rotation());
+    jogger.GetComponent<game::Laying>()->LayFor(3.0f);
+    const float health = jogger.Health();
+    Frames(60);
+    EXPECT_LT(jogger.Health(), health);
+    EXPECT_NEAR(Sedan().Speed(), 0.0f, 0.1f) << "at rest all along";
 }
