@@ -5,6 +5,7 @@
 #include "Plugins/App/Shared/GameLayers.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/InputScript.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -128,5 +129,31 @@ TEST_F(CameraObstacleFixture, ALongUpwardDragStopsWithTheEyeAboveTheStreet) {
     ExpectEyeClear("dragged down");
     EXPECT_NEAR(engine::EulerAngles(node->Rotation()).x, 75.0f, 0.01f);
 }
+
+// The scripted runs against the city's own walls, from the start of the scene: backed against a
+// building, a car reversed into one, a long drag upwards. Checked along the way, not only at the end.
+struct ScriptedRun {
+    const char* script;
+    int frames;
+};
+
+class CameraScriptedRun : public CameraObstacleFixture, public testing::WithParamInterface<ScriptedRun> {};
+
+TEST_P(CameraScriptedRun, KeepsTheEyeClearAllTheWay) {
+    const ScriptedRun& run = GetParam();
+    input.Replay(engine::LoadInputScript(std::string(MM_E2E_DIR "/") + run.script));
+    for (int frame = 0; frame < run.frames; ++frame) {
+        runtime.RunFrame(kFrame);
+        if (frame % 10 == 0) ExpectEyeClear(std::string(run.script) + " frame " + std::to_string(frame));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, CameraScriptedRun,
+                         testing::Values(ScriptedRun{"backed-against-wall.txt", 280},
+                                         ScriptedRun{"reverse-into-wall.txt", 640},
+                                         ScriptedRun{"long-upward-drag.txt", 60}),
+                         [](const testing::TestParamInfo<ScriptedRun>& info) {
+                             return std::to_string(info.index);
+                         });
 
 }  // namespace
