@@ -1,16 +1,48 @@
 #include "GameOptions.h"
 
+#include "RunFailure.h"
+
 #include "Engine/Util/Paths.h"
+#include "Engine/Util/PrintableText.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string Shown(const std::string& path) {
+    return engine::PrintableText(path);
+}
+
+// The folder a file is to be written into must be there already: finding out after the run
+// would throw the run away.
+void RequireFolderFor(const char* option, const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw FileProblem(std::string(option) + ": the folder " + Shown(folder.string()) + " does not exist");
+    if (std::filesystem::is_directory(file, error))
+        throw OptionError(std::string(option) + ": " + Shown(file) + " is a folder, not a file");
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+}  // namespace
 
 void GameOptions::AddTo(CLI::App& app) {
     app.add_flag("--headless", headless, "Run without a window and print a summary line");
     app.add_option("--frames", frames, "Frames to run (windowed: until the window closes)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(std::int64_t{0}, kMostFrames));
     app.add_option("--quality", quality, "Quality level to render at: 0 Low (no shadows), 1 Medium, 2 High")
         ->check(CLI::Range(0, 2));
     app.add_flag("--debug-overlay", showOverlay, "Windowed: start with the F1 debug overlay shown");
     app.add_option("--screenshot", screenshot, "Windowed: write the last frame to this PNG file, then exit");
-    app.add_option("--seed", seed, "Seed of the game's random source");
+    app.add_option("--seed", seedText, "Seed of the game's random source (0 to 2^64-1)");
     app.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/metro-mayhem)");
     app.add_option("--config-dir", configDir,
                    "Where preferences are kept (default: $XDG_CONFIG_HOME/metro-mayhem)");
@@ -30,14 +62,43 @@ void GameOptions::AddTo(CLI::App& app) {
 void GameOptions::Apply(const CLI::App& app) {
     framesGiven = app.count("--frames") > 0;
     seedGiven = app.count("--seed") > 0;
+    if (seedGiven) {
+        const char* end = seedText.data() + seedText.size();
+        const auto [stop, error] = std::from_chars(seedText.data(), end, seed);
+        if (error != std::errc{} || stop != end || seedText.empty())
+            throw OptionError("--seed: '" + Shown(seedText) +
+                              "' is not a whole number from 0 to 18446744073709551615");
+    }
     engine::Paths::SetDataDir(dataDir);
     engine::Paths::SetConfigDir(configDir);
     engine::Paths::SetContentDir(contentDir);
 }
 
+void GameOptions::Validate() const {
+    if (headless && !screenshot.empty())
+        throw OptionError("--screenshot needs a window: it cannot be used with --headless");
+    std::error_code error;
+    if (!contentDir.empty() && !std::filesystem::is_directory(contentDir, error))
+        throw OptionError("--content-dir: " + Shown(contentDir) + " is not a folder");
+    if (!screenshot.empty()) RequireFolderFor("--screenshot", screenshot);
+    if (!recordScript.empty()) {
+        RequireFolderFor("--record", recordScript);
+        if (!inputScript.empty() && SameFile(recordScript, inputScript))
+            throw OptionError("--record: " + Shown(recordScript) +
+                              " is the --input script; recording would overwrite it");
+    }
+}
+
 std::optional<engine::InputScript> GameOptions::LoadReplay() {
     if (inputScript.empty()) return std::nullopt;
-    engine::InputScript replay = engine::LoadInputScript(inputScript);
+    engine::InputScript replay;
+    try {
+        replay = engine::LoadInputScript(inputScript);
+    } catch (const engine::InputScriptError&) {
+        throw;
+    } catch (const engine::ArgumentException& error) {
+        throw OptionError("--input: " + error.Message());
+    }
     if (replay.seed && !seedGiven) seed = *replay.seed;
     return replay;
 }

@@ -1,6 +1,8 @@
 #include "GameOptions.h"
+#include "RunFailure.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
 #include "Engine/Util/Paths.h"
 #include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
@@ -46,24 +48,12 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
     runtime.LoadSceneNow(kFirst);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto launch = std::chrono::steady_clock::now();
-
-    CLI::App app{"Metro Mayhem: run, fight, shoot and drive through a living city."};
-    GameOptions options;
-    options.AddTo(app);
-    CLI11_PARSE(app, argc, argv);
+// Everything after the command line is parsed; failures reach main as exceptions.
+int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::time_point launch) {
     options.Apply(app);
+    options.Validate();
     if (options.describeCity) DescribeCity();
-    std::optional<engine::InputScript> replay;
-    try {
-        replay = options.LoadReplay();
-    } catch (const engine::ArgumentException& error) {
-        std::cerr << error.what() << std::endl;
-        return 2;
-    }
+    std::optional<engine::InputScript> replay = options.LoadReplay();
 
     game::CarShowcase cars;  // owns what its scene points into, so it outlives the world
     game::GameRuntime runtime({.headless = options.headless,
@@ -72,14 +62,41 @@ int main(int argc, char** argv) {
                                .launch = launch});
     if (replay) runtime.Input().Replay(std::move(*replay));
     if (!options.recordScript.empty()) runtime.Input().Record(options.recordScript, options.seed);
+    // A scene that cannot be built (bad content) ends the run with its error instead of a log line.
+    engine::World::SetRethrowExceptions(true);
     RegisterFirstScene(runtime, options, cars);
+    engine::World::SetRethrowExceptions(false);
 
     const game::RunFigures run = options.headless ? runtime.RunHeadless(options.frames)
                                                   : runtime.RunWindowed({.frames = options.WindowedFrames(),
                                                                          .screenshotPath = options.screenshot,
                                                                          .quality = options.quality,
                                                                          .showOverlay = options.showOverlay});
+    if (runtime.Input().RecordingFailed())
+        throw FileProblem("--record: writing " + options.recordScript +
+                          " failed; the recording is incomplete");
 
     std::cout << game::DescribeRun(runtime, run) << std::endl;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto launch = std::chrono::steady_clock::now();
+
+    CLI::App app{"Metro Mayhem: run, fight, shoot and drive through a living city."};
+    GameOptions options;
+    options.AddTo(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and version end well; anything else is a bad command line.
+        return app.exit(error) == 0 ? 0 : static_cast<int>(ExitCode::Options);
+    }
+    try {
+        return Run(app, options, launch);
+    } catch (...) {
+        return ReportRunFailure(std::current_exception());
+    }
 }

@@ -157,7 +157,7 @@ TEST(InputScript, ErrorsNameTheSourceLineAndProblem) {
         {"0 text U+DFFF\n", 1, "s.txt:1: U+DFFF is a lone surrogate"},
         // Garbage is shown, never echoed raw to the terminal.
         {"0 key down \x1b[2J\n", 1, "s.txt:1: unknown key '\\x1B[2J'"},
-        {"\x7f\xff\\\n", 1, "s.txt:1: expected a frame number or 'seed', found '\\x7F\\xFF\\x5C'"},
+        {"\x7f\xff\\\n", 1, "s.txt:1: expected a frame number or 'seed', found '\\x7F\\xFF\\'"},
         {"0 key down W\n" + std::string(1025, 'x') + "\n", 2, "s.txt:2: line is longer than 1024 characters"},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,8 @@ public:
     // The unscaled time the frame ran with; call once per frame, before BeginFrame.
     void RecordFrameDelta(float delta);
     void Flush();
+    // False once a write failed: the recording is incomplete.
+    bool Good() const { return static_cast<bool>(_file); }
 
 private:
     Input& _input;

@@ -30,7 +30,10 @@ public:
     const Input& GetInput() const { return _input; }
 
     void Replay(InputScript script);
+    // Throws std::filesystem::filesystem_error when the file cannot be written.
     void Record(const std::filesystem::path& path, std::optional<std::uint64_t> seed);
+    // Whether a recording lost events to a failed write.
+    bool RecordingFailed() const { return _recorder != nullptr && !_recorder->Good(); }
     bool IsReplaying() const { return _replayer != nullptr; }
     bool ReplayFinished() const { return _replayer != nullptr && _replayer->Finished(); }
 

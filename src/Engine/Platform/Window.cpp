@@ -13,7 +13,7 @@ namespace engine {
 Window::Window(const WindowOptions& options) {
     if (options.headless) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw InvalidOperationException(std::string("Could not start the video system: ") + SDL_GetError());
+        throw VideoError(std::string("Could not start the video system: ") + SDL_GetError());
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -26,7 +26,7 @@ Window::Window(const WindowOptions& options) {
     if (_window == nullptr) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw InvalidOperationException("Could not open the window: " + error);
+        throw VideoError("Could not open the window: " + error);
     }
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr) {
@@ -34,7 +34,7 @@ Window::Window(const WindowOptions& options) {
         SDL_DestroyWindow(_window);
         _window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw InvalidOperationException("Could not create an OpenGL 3.3 core context: " + error);
+        throw VideoError("Could not create an OpenGL 3.3 core context: " + error);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(_window, &_width, &_height);

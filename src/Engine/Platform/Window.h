@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Errors.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -15,6 +17,12 @@ struct WindowOptions {
     int height = 720;
     bool headless = false;  // creates no window and no GL context
     bool vsync = false;     // off by default so frame times measure the work
+};
+
+// No display, no window or no OpenGL 3.3: the machine cannot show the game.
+class VideoError : public InvalidOperationException {
+public:
+    explicit VideoError(const std::string& message) : InvalidOperationException(message) {}
 };
 
 // The SDL window with its OpenGL 3.3 core context, and the one SDL event pump: input and UI

@@ -9,7 +9,7 @@ std::string PrintableText(std::string_view text) {
     shown.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+        if (byte >= 0x20 && byte < 0x7F) {
             shown.push_back(c);
         } else {
             shown += fmt::format("\\x{:02X}", byte);

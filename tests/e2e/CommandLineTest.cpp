@@ -1,0 +1,76 @@
+#include "content/ContentCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string output;  // stderr and stdout together
+};
+
+Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " '" MM_GAME_BINARY "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        outcome.output.append(buffer, read);
+    const int status = ::pclose(pipe);
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+// Every mistake on the command line, in the files it names or in the machine ends before the
+// run with one line saying what and where, and the exit code of its kind.
+TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
+    const std::string e2e = MM_E2E_DIR;
+    const std::string garbage = ::testing::TempDir() + "garbage-script.txt";
+    std::ofstream(garbage, std::ios::binary) << "0 key down \x1b[31mW\n";
+    ContentCopy badCity;
+    badCity.Write("city.json", "{\"BlocksX\": 2147483648}");
+    struct Case {
+        std::string arguments;
+        int code;
+        std::string says;
+        std::string environment = "";
+    };
+    const std::vector<Case> cases = {
+        {"--seed -1", 2, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", 2, "--seed: '18446744073709551616' is not a whole number"},
+        {"--frames 10000000000", 2, "--frames: Value 10000000000 not in range 0 to 1000000000"},
+        {"--headless --screenshot x.png", 2,
+         "--screenshot needs a window: it cannot be used with --headless"},
+        {"--headless --input " + e2e, 2, "--input: Input script " + e2e + " is a folder, not a file"},
+        {"--headless --input /dev/zero", 2, "--input: Input script /dev/zero is larger than 64 MiB"},
+        {"--headless --input " + garbage, 2, garbage + ":1: unknown key '\\x1B[31mW'"},
+        {"--headless --input " + e2e + "/drive-off.txt --record " + e2e + "/drive-off.txt", 2,
+         "is the --input script; recording would overwrite it"},
+        {"--headless --content-dir /nonexistent", 2, "--content-dir: /nonexistent is not a folder"},
+        {"--headless --frames 1 --content-dir " + badCity.dir.string(), 3,
+         badCity.Path("city.json").string() + ": field 'BlocksX': must be at most 20, got 2147483648"},
+        {"--headless --record /dev/full", 4, "cannot write the input script: No space left on device"},
+        {"--headless --record /nonexistent/r.txt", 4, "--record: the folder /nonexistent does not exist"},
+        {"--screenshot /nonexistent/x.png", 4, "--screenshot: the folder /nonexistent does not exist"},
+        {"--frames 1", 5, "error: Could not start the video system", "SDL_VIDEODRIVER=x11 DISPLAY=:999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = RunGame(c.arguments, c.environment);
+        EXPECT_EQ(outcome.code, c.code) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos);
+        EXPECT_EQ(outcome.output.find("\"frames\""), std::string::npos) << "it ran";
+    }
+    std::remove(garbage.c_str());
+}
+
+}  // namespace
