@@ -1,18 +1,17 @@
 #include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
 
+#include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Vehicles/Templates/CarUserKit.h"
 
-#include "Engine/Animation/AnimationSubsystem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/HeadlessDriver.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Util/Paths.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +36,18 @@ game::IPassenger* Driver(engine::GameObject& car) {
     return occupant;
 }
 
-// The scene as the game runs it: animations play and end the seat moves through their events.
+// The scene as the game runs it (--car-showcase): animations play and end the seat moves through their
+// events.
 TEST(CarShowcase, TheNewcomerAndTheHijackerEndAtTheWheelAndThePulledOutDriverOnTheGround) {
     engine::World::SetRethrowExceptions(true);
-    engine::World world;
-    engine::AnimationSubsystem animation(world);
     {
-        engine::PhysicsWorld physics(world);
-        game::CarShowcase scene;
-        scene.Build(world, engine::Paths::ContentDir());
+        game::CarShowcase scene;  // owns what its objects point into, so it outlives the world
+        game::GameRuntime runtime;
+        runtime.RegisterScene(0, "Car Showcase", [&scene](engine::World& world, engine::Scene&) {
+            scene.Build(world, engine::Paths::ContentDir());
+        });
+        runtime.LoadSceneNow(0);
+        engine::World& world = runtime.World();
 
         std::vector<std::string> log;
         game::CarSit& policeSeat = scene.PoliceCar->GetComponent<game::Car>()->DriverSit();
