@@ -97,6 +97,24 @@ TEST_F(QueryTest, RaycastCases) {
     }
 }
 
+TEST_F(QueryTest, RaycastPassesThroughTheIgnoredBodyOnly) {
+    // A chassis of two boxes above the ground; a ray from its inside down, as a wheel casts it.
+    Rigidbody& chassis = BodyBox("Chassis", {10, 2, 0}, {2, 1, 4});
+    chassis.SetIsKinematic(true);
+    auto& lower = Make("Lower", {10, 1.25f, 0}, &chassis.GetTransform()).AddComponent<BoxCollider>();
+    lower.SetSize({2, 0.5f, 4});
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({10, 2, 0}, {0, -1, 0}, hit, 10.0f, Physics::kAllLayers, false));
+    EXPECT_EQ(hit.collider, &lower);
+    ASSERT_TRUE(physics.Raycast({10, 2, 0}, {0, -1, 0}, hit, 10.0f, Physics::kAllLayers, false, &chassis));
+    EXPECT_EQ(hit.collider, ground);
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    // Another body is still hit.
+    ASSERT_TRUE(physics.Raycast({3, 10, 0}, {0, -1, 0}, hit, 100.0f, Physics::kAllLayers, true, &chassis));
+    EXPECT_EQ(hit.collider, ball);
+}
+
 TEST_F(QueryTest, RaycastAllSortsByDistanceAndKeepsTheNearestWhenTheBufferIsFull) {
     // Along +X at y = 1 through the zone (-4..-2) and the ball (2.5..3.5).
     std::array<RaycastHit, 4> hits;

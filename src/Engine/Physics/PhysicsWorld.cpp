@@ -234,9 +234,10 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                           float maxDistance, std::uint32_t layerMask, bool hitTriggers) const {
+                           float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                           const Rigidbody* ignoredBody) const {
     return _impl->scene.Raycast(detail::ToBt(origin), detail::ToBt(direction), maxDistance, layerMask,
-                                hitTriggers, hit);
+                                hitTriggers, hit, ignoredBody ? ignoredBody->_state.get() : nullptr);
 }
 
 int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> hits,

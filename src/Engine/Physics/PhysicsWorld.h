@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 class World;
 
 namespace detail {
@@ -57,9 +58,10 @@ public:
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);
 
+    // ignoredBody: the ray passes through that body's colliders (a wheel under its own chassis).
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                  float maxDistance = kInfinity, std::uint32_t layerMask = Physics::kAllLayers,
-                 bool hitTriggers = true) const;
+                 bool hitTriggers = true, const Rigidbody* ignoredBody = nullptr) const;
     int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> hits,
                    float maxDistance = kInfinity, std::uint32_t layerMask = Physics::kAllLayers,
                    bool hitTriggers = true) const;

@@ -13,16 +13,10 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
 namespace engine {
-
-namespace {
-// A ray from inside the chassis may also pass its own parts before reaching the ground.
-constexpr int kRayHits = 8;
-}  // namespace
 
 void WheelCollider::SetBrakeTorque(float torque) {
     if (torque < 0.0f)
@@ -64,14 +58,9 @@ void WheelCollider::FixedUpdate() {
     const glm::vec3 up = rotation * kUp;
     const float rayLength = _settings.suspensionDistance + _settings.radius;
 
-    std::array<RaycastHit, kRayHits> hits;
-    const int count = physics->RaycastAll(origin, -up, hits, rayLength, _settings.layerMask, false);
-    const RaycastHit* ground = nullptr;
-    for (int i = 0; i < count && ground == nullptr; ++i) {
-        if (hits[i].rigidbody != _body) ground = &hits[i];
-    }
-
-    _grounded = ground != nullptr;
+    // The ray starts inside the chassis: leaving the own body out up front spares testing it.
+    RaycastHit hit;
+    _grounded = physics->Raycast(origin, -up, hit, rayLength, _settings.layerMask, false, _body);
     if (!_grounded) {
         _suspensionLength = _settings.suspensionDistance;
         _suspensionForce = 0.0f;
@@ -79,7 +68,7 @@ void WheelCollider::FixedUpdate() {
         return;
     }
 
-    _suspensionLength = std::clamp(ground->distance - _settings.radius, 0.0f, _settings.suspensionDistance);
+    _suspensionLength = std::clamp(hit.distance - _settings.radius, 0.0f, _settings.suspensionDistance);
     const float compression = _settings.suspensionDistance - _suspensionLength;
     // How fast the mount closes on the ground, from the body's motion: also right on the first
     // touch after a jump, when there is no earlier compression to compare with.
@@ -88,8 +77,8 @@ void WheelCollider::FixedUpdate() {
         _body->Velocity() + glm::cross(angular, origin - _body->WorldCenterOfMass());
     const float compressionSpeed = -glm::dot(mountVelocity, up);
     _suspensionForce = std::max(0.0f, _settings.spring * compression + _settings.damper * compressionSpeed);
-    _body->AddForceAtPosition(up * _suspensionForce, ground->point);
-    ApplyTyre(*_body, ground->point, ground->normal, rotation, _suspensionForce, dt);
+    _body->AddForceAtPosition(up * _suspensionForce, hit.point);
+    ApplyTyre(*_body, hit.point, hit.normal, rotation, _suspensionForce, dt);
     _spinDegrees = Repeat(_spinDegrees + _spinSpeed * dt, 360.0f);
 }
 

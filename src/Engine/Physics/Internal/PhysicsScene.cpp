@@ -160,12 +160,17 @@ int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
 class HitCollector {
 public:
     HitCollector(float length, std::uint32_t mask, bool hitTriggers, std::span<RaycastHit> hits,
-                 bool nearestOnly)
-        : _length(length), _mask(mask), _hitTriggers(hitTriggers), _hits(hits), _nearestOnly(nearestOnly) {}
+                 bool nearestOnly, const BodyState* ignored = nullptr)
+        : _length(length),
+          _mask(mask),
+          _hitTriggers(hitTriggers),
+          _hits(hits),
+          _nearestOnly(nearestOnly),
+          _ignored(ignored) {}
 
     bool MayHit(const btBroadphaseProxy* proxy) const {
-        return ObjectMayPass(InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), _mask,
-                             _hitTriggers);
+        const ObjectInfo* info = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return ObjectMayPass(info, _mask, _hitTriggers) && !(_ignored && info->body == _ignored);
     }
 
     ColliderState* Candidate(const btCollisionObject* object,
@@ -202,6 +207,7 @@ private:
     bool _hitTriggers;
     std::span<RaycastHit> _hits;
     bool _nearestOnly;
+    const BodyState* _ignored;
     int _count = 0;
     float _nearest = 1.0f;
 };
@@ -936,11 +942,12 @@ bool CastLength(const btVector3& direction, float maxDistance, btVector3& unit, 
 }  // namespace
 
 bool PhysicsScene::Raycast(const btVector3& origin, const btVector3& direction, float maxDistance,
-                           std::uint32_t mask, bool hitTriggers, RaycastHit& hit) const {
+                           std::uint32_t mask, bool hitTriggers, RaycastHit& hit,
+                           const BodyState* ignored) const {
     btVector3 unit;
     float length = 0;
     if (!CastLength(direction, maxDistance, unit, length)) return false;
-    HitCollector collector(length, mask, hitTriggers, std::span(&hit, 1), true);
+    HitCollector collector(length, mask, hitTriggers, std::span(&hit, 1), true, ignored);
     RayCallback callback(origin, unit, collector);
     _world->rayTest(origin, origin + unit * length, callback);
     return collector.Count() > 0;

@@ -165,8 +165,9 @@ public:
     std::vector<PhysicsEvent>& Events() { return _events; }
     const std::vector<RawContact>& Contacts() const { return _contacts; }
 
+    // ignored: a body whose colliders the ray passes through, left out before any shape test.
     bool Raycast(const btVector3& origin, const btVector3& direction, float maxDistance, std::uint32_t mask,
-                 bool hitTriggers, RaycastHit& hit) const;
+                 bool hitTriggers, RaycastHit& hit, const BodyState* ignored = nullptr) const;
     int RaycastAll(const btVector3& origin, const btVector3& direction, float maxDistance, std::uint32_t mask,
                    bool hitTriggers, std::span<RaycastHit> hits) const;
     // shape is a sphere or box; it moves without turning.
