@@ -5,6 +5,7 @@
 
 #include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
+#include "support/Repetitions.h"
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
@@ -119,12 +120,6 @@ private:
     bool _braking = false;
 };
 
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
-
 void BM_PlayerDrivesTheCity(benchmark::State& state) {
     game::GameRuntime runtime({.headless = true, .seed = 0});
     runtime.RegisterGameScene();
@@ -157,8 +152,8 @@ void BM_PlayerDrivesTheCity(benchmark::State& state) {
                 travelled += glm::distance(before, car.GetTransform().Position());
             }
         }
-        const double median = Percentile(frameMs, 0.5);
-        const double p99 = Percentile(frameMs, 0.99);
+        const double median = bench::Percentile(frameMs, 0.5);
+        const double p99 = bench::Percentile(frameMs, 0.99);
         state.counters["median_ms"] = median;
         state.counters["p99_ms"] = p99;
         state.counters["driven_m"] = travelled;

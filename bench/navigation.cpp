@@ -14,6 +14,7 @@
 #include "Plugins/App/City/Generation/CityGeometry.h"
 #include "Plugins/App/City/WalkingArea.h"
 #include "support/CountingAllocator.h"
+#include "support/Repetitions.h"
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
@@ -22,13 +23,35 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr float FrameTime = 1.0f / 30.0f;
+constexpr int kTimedFrames = 200;
+constexpr int kRepetitions = 9;
+constexpr int kAgentCounts[] = {100, 300, 1000};
+// The manager's search budget that keeps nearly every agent walking, as the crowd's own search
+// does: the one compared with the crowd.
+constexpr int kCrowdLikeBudget = 5000;
+
+std::string SeriesName(const char* side, int count) {
+    return std::string(side) + std::to_string(count);
+}
+
+// Runs the frames of the timed loop; answers microseconds per frame.
+template <typename Frame>
+double TimedFrames(benchmark::State& state, Frame&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           static_cast<double>(state.iterations());
+}
 
 // Detour allocates through its own hook, which operator new never sees.
 std::atomic<std::uint64_t> g_detourAllocations{0};
@@ -191,9 +214,12 @@ void BM_AgentManagerUpdate(benchmark::State& state) {
         }
     };
     for (int warm = 0; warm < 60; ++warm) frame();
-    bench::AllocationCounter allocations(state);
-    DetourAllocationCounter detourAllocations(state);
-    for (auto _ : state) frame();
+    {
+        bench::AllocationCounter allocations(state);
+        DetourAllocationCounter detourAllocations(state);
+        const double us = TimedFrames(state, frame);
+        if (state.range(1) == kCrowdLikeBudget) bench::RecordRepetition(SeriesName("ours", count), us);
+    }
     int moving = 0;
     for (const engine::NavAgentId id : ids) moving += agents.Velocity(id) != glm::vec3(0.0f);
     state.counters["moving"] = moving;
@@ -201,8 +227,9 @@ void BM_AgentManagerUpdate(benchmark::State& state) {
 // Second argument: search iterations per frame. 100 is the game's default; the
 // large budget keeps nearly every agent walking, as the crowd's own search does.
 BENCHMARK(BM_AgentManagerUpdate)
-    ->ArgsProduct({{100, 300, 1000}, {100, 5000}})
+    ->ArgsProduct({{std::begin(kAgentCounts), std::end(kAgentCounts)}, {100, kCrowdLikeBudget}})
     ->ArgNames({"agents", "budget"})
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_DetourCrowdUpdate(benchmark::State& state) {
@@ -257,21 +284,34 @@ void BM_DetourCrowdUpdate(benchmark::State& state) {
         }
     };
     for (int warm = 0; warm < 60; ++warm) frame();
-    bench::AllocationCounter allocations(state);
-    DetourAllocationCounter detourAllocations(state);
-    for (auto _ : state) frame();
+    {
+        bench::AllocationCounter allocations(state);
+        DetourAllocationCounter detourAllocations(state);
+        bench::RecordRepetition(SeriesName("bare", count), TimedFrames(state, frame));
+    }
     int moving = 0;
     for (int i = 0; i < crowd->getAgentCount(); ++i) moving += dtVlenSqr(crowd->getAgent(i)->vel) > 0.0f;
     state.counters["moving"] = moving;
     dtFreeCrowd(crowd);
 }
 BENCHMARK(BM_DetourCrowdUpdate)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
+    ->ArgsProduct({{std::begin(kAgentCounts), std::end(kAgentCounts)}})
     ->ArgName("agents")
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!bench::RunInterleaved(argc, argv, kRepetitions)) return 1;
+    for (const int agents : kAgentCounts) {
+        const double ours = bench::MedianOf(SeriesName("ours", agents));
+        const double bare = bench::MedianOf(SeriesName("bare", agents));
+        if (ours == 0.0 || bare == 0.0) continue;
+        std::printf(
+            "agents %4d: median ours %.1f us (budget %d), Detour crowd %.1f us per frame, ratio of "
+            "medians %.2f\n",
+            agents, ours, kCrowdLikeBudget, bare, ours / bare);
+    }
+    return 0;
+}

@@ -18,8 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,12 +41,12 @@ glm::vec2 Walk(int i, int step) {
     return {std::cos(a) * 2.0f, std::sin(a) * 2.0f};
 }
 
-// Best step time per walker count over the repetitions: the machine is shared, noise only adds.
-std::map<int, double> g_oursMs, g_bareMs;
+constexpr int kTimedSteps = 100;
+constexpr int kRepetitions = 9;
+constexpr int kWalkerCounts[] = {100, 500, 1000};
 
-void KeepBest(std::map<int, double>& best, int count, double ms) {
-    const auto found = best.find(count);
-    if (found == best.end() || ms < found->second) best[count] = ms;
+std::string SeriesName(const char* side, int count) {
+    return std::string(side) + std::to_string(count);
 }
 
 void OurLayer(benchmark::State& state) {
@@ -85,7 +85,7 @@ void OurLayer(benchmark::State& state) {
         ++step;
     };
     const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, walk);
-    KeepBest(g_oursMs, count, ms);
+    bench::RecordRepetition(SeriesName("ours", count), ms);
     state.counters["ms_per_step"] = ms;
 }
 
@@ -129,7 +129,7 @@ void BareBullet(benchmark::State& state) {
         ++step;
     };
     const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, walk);
-    KeepBest(g_bareMs, count, ms);
+    bench::RecordRepetition(SeriesName("bare", count), ms);
     state.counters["ms_per_step"] = ms;
     for (auto& body : bodies) world.removeRigidBody(body.get());
     world.removeCollisionObject(&ground);
@@ -156,18 +156,25 @@ void StaticColliders(benchmark::State& state) {
 }
 
 BENCHMARK(StaticColliders)->Unit(benchmark::kMillisecond);
-BENCHMARK(OurLayer)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareBullet)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Fixed iterations: each call is one repetition, no calls spent finding a count.
+void WalkerCounts(benchmark::internal::Benchmark* b) {
+    for (const int count : kWalkerCounts) b->Arg(count);
+}
+
+// Fixed iterations: each call is one repetition, no calls spent finding a count.
+BENCHMARK(OurLayer)->Apply(WalkerCounts)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBullet)->Apply(WalkerCounts)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!bench::RunBenchmarksCountingBullet(argc, argv)) return 1;
-    for (const auto& [count, ours] : g_oursMs) {
-        const auto bare = g_bareMs.find(count);
-        if (bare == g_bareMs.end()) continue;
-        std::printf("walkers %4d: best ours %.3f ms, bare %.3f ms per step, ratio %.2f\n", count, ours,
-                    bare->second, ours / bare->second);
+    if (!bench::RunBenchmarksCountingBullet(argc, argv, kRepetitions)) return 1;
+    for (const int count : kWalkerCounts) {
+        const double ours = bench::MedianOf(SeriesName("ours", count));
+        const double bare = bench::MedianOf(SeriesName("bare", count));
+        if (ours == 0.0 || bare == 0.0) continue;
+        std::printf("walkers %4d: median ours %.3f ms, bare %.3f ms per step, ratio of medians %.2f\n", count,
+                    ours, bare, ours / bare);
     }
     return 0;
 }

@@ -33,6 +33,8 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kCars = 150;
 constexpr int kWarmUpSteps = 250;
+constexpr int kTimedSteps = 200;
+constexpr int kRepetitions = 9;
 constexpr float kSpacing = 25.0f;
 
 glm::vec3 CarStart(int i) {
@@ -48,8 +50,6 @@ float SteerAt(int i, int step) {
 float ThrottleAt(float speed) {
     return speed < kCruiseSpeed ? 0.6f : 0.0f;
 }
-
-double g_oursMs = 0.0, g_bareMs = 0.0;
 
 void OurCars(benchmark::State& state) {
     game::RegisterGameLayers();
@@ -83,7 +83,7 @@ void OurCars(benchmark::State& state) {
     const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, drive);
     float speed = 0.0f;
     for (const game::Car* car : cars) speed += car->Speed();
-    if (g_oursMs == 0.0 || ms < g_oursMs) g_oursMs = ms;
+    bench::RecordRepetition("ours", ms);
     state.counters["ms_per_step"] = ms;
     state.counters["mean_speed"] = speed / kCars;
 }
@@ -151,7 +151,7 @@ void BareBulletVehicles(benchmark::State& state) {
     const double ms = bench::MillisecondsPerStep(state, kWarmUpSteps, drive);
     float speed = 0.0f;
     for (const auto& body : chassis) speed += body->getLinearVelocity().length();
-    if (g_bareMs == 0.0 || ms < g_bareMs) g_bareMs = ms;
+    bench::RecordRepetition("bare", ms);
     state.counters["ms_per_step"] = ms;
     state.counters["mean_speed"] = speed / kCars;
     for (auto& vehicle : vehicles) world.removeAction(vehicle.get());
@@ -159,15 +159,18 @@ void BareBulletVehicles(benchmark::State& state) {
     world.removeRigidBody(&ground);
 }
 
-BENCHMARK(OurCars)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareBulletVehicles)->Unit(benchmark::kMillisecond);
+// Fixed iterations: each call is one repetition, no calls spent finding a count.
+BENCHMARK(OurCars)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBulletVehicles)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!bench::RunBenchmarksCountingBullet(argc, argv)) return 1;
-    if (g_oursMs > 0.0 && g_bareMs > 0.0)
-        std::printf("%d cars: best ours %.3f ms, bare raycast vehicles %.3f ms per step, ratio %.2f\n", kCars,
-                    g_oursMs, g_bareMs, g_oursMs / g_bareMs);
+    if (!bench::RunBenchmarksCountingBullet(argc, argv, kRepetitions)) return 1;
+    const double ours = bench::MedianOf("ours"), bare = bench::MedianOf("bare");
+    if (ours > 0.0 && bare > 0.0)
+        std::printf(
+            "%d cars: median ours %.3f ms, bare raycast vehicles %.3f ms per step, ratio of medians %.2f\n",
+            kCars, ours, bare, ours / bare);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/Repetitions.h"
+
 #include <LinearMath/btAlignedAllocator.h>
-#include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <new>
@@ -15,15 +16,12 @@ inline void CountBulletAllocations() {
                             [](void* memory) { ::operator delete(memory); });
 }
 
-// A benchmark program's main with Bullet's allocations counted; false when an argument was not
-// understood.
-inline bool RunBenchmarksCountingBullet(int& argc, char** argv) {
+// A benchmark program's main with Bullet's allocations counted, each benchmark repeated that
+// many times interleaved with the others unless the arguments say otherwise; false when an
+// argument was not understood.
+inline bool RunBenchmarksCountingBullet(int argc, char** argv, int repetitions = 1) {
     CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return true;
+    return RunInterleaved(argc, argv, repetitions);
 }
 
 }  // namespace bench
