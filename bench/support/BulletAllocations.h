@@ -2,18 +2,15 @@
 
 #include "support/Repetitions.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <cstddef>
-#include <new>
+#include "Engine/Physics/Internal/BulletMemory.h"
 
 namespace bench {
 
-// Bullet allocates through its own hooks; this sends them through operator new so that
-// AllocationCounter sees them too. Call once at the start of main.
+// Bullet allocates through its own hooks: the game's pool behind them takes fresh blocks from
+// operator new, which AllocationCounter sees. Installed first, so the bare worlds use it too and
+// compare with ours on the same memory.
 inline void CountBulletAllocations() {
-    btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
-                            [](void* memory) { ::operator delete(memory); });
+    engine::detail::UsePooledBulletMemory();
 }
 
 // A benchmark program's main with Bullet's allocations counted, each benchmark repeated that

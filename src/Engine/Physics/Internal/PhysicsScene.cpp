@@ -1,6 +1,7 @@
 #include "Engine/Physics/Internal/PhysicsScene.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Physics/Internal/BulletMemory.h"
 #include "Engine/Physics/Physics.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -316,6 +317,10 @@ static btScalar BouncierRestitution(const btCollisionObject* a, const btCollisio
     return std::max(a->getRestitution(), b->getRestitution());
 }
 
+PhysicsScene::PooledMemory::PooledMemory() {
+    UsePooledBulletMemory();
+}
+
 PhysicsScene::PhysicsScene()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
@@ -325,6 +330,8 @@ PhysicsScene::PhysicsScene()
                                                        _configuration.get())),
       _filter(std::make_unique<OverlapFilter>(*this)),
       _matrixVersion(Physics::MatrixVersion()) {
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer)
+        _appliedMatrix[layer] = Physics::LayerCollisionMask(layer);
     _world->setGravity(btVector3(0, -9.81f, 0));
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _world->setInternalTickCallback(&PhysicsScene::TickCallback, this);
@@ -517,10 +524,19 @@ void PhysicsScene::RefreshProxy(btCollisionObject* object) {
 void PhysicsScene::RefreshMatrixIfChanged() {
     if (_matrixVersion == Physics::MatrixVersion()) return;
     _matrixVersion = Physics::MatrixVersion();
+    // Only objects on layers whose row really changed need their pairs made again: a fresh proxy
+    // costs a broadphase removal and insertion.
+    std::uint32_t changed = 0;
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer) {
+        const std::uint32_t row = Physics::LayerCollisionMask(layer);
+        if (row != _appliedMatrix[layer]) changed |= 1u << layer;
+        _appliedMatrix[layer] = row;
+    }
+    if (changed == 0) return;
     auto& objects = _world->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         ObjectInfo* info = InfoOf(objects[i]);
-        if (!info) continue;
+        if (!info || (info->layerBits & changed) == 0) continue;
         if (info->kind == ObjectKind::Body)
             RefreshLayers(*info, info->body, nullptr);
         else

@@ -3,6 +3,7 @@
 // Bullet side of the physics layer. Only the physics module's sources include
 // this header; game code sees Rigidbody, the colliders and PhysicsWorld.
 
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsTypes.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -10,6 +11,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -202,6 +204,10 @@ private:
     void ExitPairsOf(const ObjectInfo* object, const ColliderState* collider);
     void RefreshMatrixIfChanged();
 
+    // First of all, so that everything of Bullet's below comes from the pool.
+    struct PooledMemory {
+        PooledMemory();
+    } _pooledMemory;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
@@ -211,6 +217,8 @@ private:
 
     std::uint64_t _nextSerial = 1;
     std::uint64_t _matrixVersion = 0;
+    // The layer rows the pairs in the world were filtered with.
+    std::array<std::uint32_t, Physics::kLayerCount> _appliedMatrix{};
     std::vector<std::pair<std::uint64_t, std::uint64_t>> _ignoredPairs;  // collider serials, sorted
 
     std::vector<RawContact> _contacts;

@@ -5,6 +5,7 @@
 #include "Plugins/App/Modes/RuntimeGameMode.h"
 #include "Plugins/App/MoneyAndScores/MoneyStorageBase.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include "Engine/Core/Errors.h"
@@ -56,6 +57,10 @@ void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
 }
 
 }  // namespace
+
+GameRuntime::LayersRegistered::LayersRegistered() {
+    RegisterGameLayers();
+}
 
 GameRuntime::GameRuntime(GameRuntimeOptions options)
     : _options(options),

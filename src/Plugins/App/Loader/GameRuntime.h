@@ -115,6 +115,10 @@ private:
     std::filesystem::path _contentDir;
     // Outlives the world: its characters point into the content.
     std::optional<GameContent> _content;
+    // Before the physics: its first step then has no pairs to filter again.
+    struct LayersRegistered {
+        LayersRegistered();
+    } _layers;
     engine::World _world;
     engine::InputSystem _input;
     engine::UiSystem _ui;
