@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -104,6 +105,39 @@ TEST(Transform, WorldPosesFollowEveryChangeAbove) {
         ExpectNear(glm::vec3(leaf.LocalToWorldMatrix()[3]), step.leafPosition);
     }
     ExpectNear(leaf.Forward(), {1, 0, 0});
+}
+
+TEST(Transform, WorldVersionMovesWithEveryChangeAboveAndOnlyThen) {
+    engine::World world;
+    auto& root = world.CreateGameObject("Root").GetTransform();
+    auto& middle = world.CreateGameObject("Middle", &root).GetTransform();
+    auto& leaf = world.CreateGameObject("Leaf", &middle).GetTransform();
+    auto& other = world.CreateGameObject("Other").GetTransform();
+    std::uint32_t seen = leaf.WorldVersion();
+    const auto moved = [&] {
+        const std::uint32_t now = leaf.WorldVersion();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+    EXPECT_FALSE(moved());
+    root.SetPosition({1, 0, 0});
+    EXPECT_TRUE(moved());
+    other.SetPosition({0, 3, 0});
+    EXPECT_FALSE(moved()) << "an unrelated transform moved";
+    // Two changes before the next look count as one; a look at the middle alone in between
+    // leaves the leaf to notice the second.
+    middle.SetLocalRotation(Yaw(45));
+    (void)middle.Position();
+    root.SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(moved());
+    EXPECT_FALSE(moved());
+    middle.SetParent(&other);
+    EXPECT_TRUE(moved());
+    other.SetPosition({0, 4, 0});
+    EXPECT_TRUE(moved()) << "the new parent moved";
+    root.SetPosition({5, 0, 0});
+    EXPECT_FALSE(moved()) << "the old parent moved";
 }
 
 TEST(Transform, ChildrenKeepSiblingOrder) {

@@ -30,6 +30,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 void Transform::MarkWorldDirty() {
     if (_worldDirty) return;
     _worldDirty = true;
+    ++_worldVersion;
     for (Transform* child : _children) child->MarkWorldDirty();
 }
 

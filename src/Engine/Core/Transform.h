@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     // Turns +Z onto the direction, keeping world up where it can; for straight up or down it
     // takes the shortest arc from +Z, so the result is always defined. A zero vector changes nothing.
     void SetForward(const glm::vec3& direction);
+
+    // Changes whenever the world pose changes, so that a reader can skip work for a transform
+    // that stayed put; reading it brings the cached world pose up to date.
+    std::uint32_t WorldVersion() const {
+        RefreshWorld();
+        return _worldVersion;
+    }
 
     const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
@@ -75,6 +83,8 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldDirty = true;
+    // Ticks when a clean pose turns dirty: a change to a dirty pose is part of the same version.
+    std::uint32_t _worldVersion = 0;
 };
 
 }  // namespace engine

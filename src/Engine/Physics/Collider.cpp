@@ -85,6 +85,7 @@ void Collider::Register() {
     Rigidbody* body = FindBody();
     detail::BodyState* home = body && body->_state && body->_state->enabled ? body->_state.get() : nullptr;
     detail::ReadWorldPose(GetTransform(), _worldPosition, _worldRotation);
+    _syncedVersion = GetTransform().WorldVersion();
     const btTransform pose = home && !_isTrigger ? detail::RelativePose(GetTransform(), body->GetTransform())
                                                  : detail::MakePose(_worldPosition, _worldRotation);
     impl.scene.AddCollider(*_state, home, pose);
@@ -123,12 +124,15 @@ void Collider::RebuildShape() {
 void Collider::SyncPose() {
     auto& scene = _physics->Impl().scene;
     scene.SetColliderLayer(*_state, GetGameObject().Layer());
+    // Most colliders stay put from step to step: the version tells so without reading the pose.
+    const std::uint32_t version = GetTransform().WorldVersion();
+    if (version == _syncedVersion) return;
+    _syncedVersion = version;
     const detail::BodyState* body = _state->body;
     if (!body || _isTrigger) {
         glm::vec3 position;
         glm::quat rotation;
         detail::ReadWorldPose(GetTransform(), position, rotation);
-        // Most static colliders never move: compare before building Bullet's matrix.
         if (position == _worldPosition && rotation == _worldRotation) return;
         _worldPosition = position;
         _worldRotation = rotation;

@@ -65,7 +65,8 @@ private:
     std::unique_ptr<detail::ColliderState> _state;
     glm::vec3 _center{0.0f};
     bool _isTrigger = false;
-    glm::vec3 _worldPosition{0.0f};  // pose last given to a static or trigger collider
+    std::uint32_t _syncedVersion = 0;  // of the transform's world pose, when last given to Bullet
+    glm::vec3 _worldPosition{0.0f};    // pose last given to a static or trigger collider
     glm::quat _worldRotation{1, 0, 0, 0};
 };
 
