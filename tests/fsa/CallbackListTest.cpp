@@ -43,6 +43,33 @@ TEST(CallbackList, RaiseUsesSnapshotTakenWhenItStarts) {
     EXPECT_THAT(calls, ElementsAre("first", "added"));
 }
 
+TEST(CallbackList, HandlersAddedDuringARaiseWaitAsideAndJoinInOrder) {
+    // Enough of them to outgrow the list's storage while the adding handler still runs.
+    List list;
+    std::vector<std::string> calls;
+    list.Subscribe([&](int depth) {
+        calls.push_back("adder" + std::to_string(depth));
+        if (depth > 0) return;
+        for (int i = 0; i < 40; ++i)
+            list.Subscribe([&, i](int) { calls.push_back("a" + std::to_string(i)); });
+        list.Raise(1);  // a nested raise sees what was added before it started
+        calls.push_back("adder done");
+    });
+    list.Raise(0);
+    ASSERT_EQ(calls.size(), 43u);
+    EXPECT_EQ(calls[0], "adder0");
+    EXPECT_EQ(calls[1], "adder1");
+    EXPECT_EQ(calls[2], "a0");
+    EXPECT_EQ(calls[41], "a39");
+    EXPECT_EQ(calls[42], "adder done");
+    EXPECT_EQ(list.Count(), 41u);
+    // Once the raise ended they are ordinary entries, called in subscription order.
+    calls.clear();
+    list.Raise(1);
+    EXPECT_EQ(calls.size(), 41u);
+    EXPECT_EQ(calls.back(), "a39");
+}
+
 TEST(CallbackList, NestedRaiseAfterRemovalSkipsRemovedHandler) {
     List list;
     std::vector<std::string> calls;

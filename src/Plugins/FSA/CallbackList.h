@@ -32,42 +32,42 @@ public:
     void Reserve(std::size_t count) { _entries.reserve(count); }
 
     CallbackHandle Subscribe(Handler handler) {
-        auto entry = std::make_unique<Entry>();
-        entry->handler = std::move(handler);
-        entry->id = ++_lastId;
-        _entries.push_back(std::move(entry));
-        return CallbackHandle{_entries.back()->id};
+        const CallbackHandle handle{++_lastId};
+        // A raise under way walks _entries by reference: what it adds waits aside until it ends.
+        if (_raiseDepth > 0)
+            _added.push_back(std::make_unique<Entry>(Entry{std::move(handler), handle.id, 0}));
+        else
+            _entries.push_back(Entry{std::move(handler), handle.id, 0});
+        return handle;
     }
 
     // Answers whether the handle named a live subscription.
     bool Unsubscribe(CallbackHandle handle) {
-        for (auto& entry : _entries) {
-            if (entry->id != handle.id || entry->removedAt != 0) continue;
-            entry->removedAt = ++_clock;
-            _hasRemoved = true;
-            if (_raiseDepth == 0) Compact();
-            return true;
-        }
-        return false;
+        Entry* entry = Find(handle);
+        if (entry == nullptr) return false;
+        entry->removedAt = ++_clock;
+        _hasRemoved = true;
+        if (_raiseDepth == 0) Compact();
+        return true;
     }
 
     std::size_t Count() const {
         std::size_t live = 0;
-        for (const auto& entry : _entries) live += entry->removedAt == 0 ? 1 : 0;
+        for (const Entry& entry : _entries) live += entry.removedAt == 0 ? 1 : 0;
+        for (const auto& entry : _added) live += entry->removedAt == 0 ? 1 : 0;
         return live;
     }
 
     void Raise(Args... args) {
+        if (_entries.empty() && _added.empty()) return;  // nobody listens: nothing to pay for
         const std::uint64_t startedAt = _clock;
         const std::size_t count = _entries.size();
+        const std::size_t added = _added.size();
         RaiseScope scope(*this);
-        // Entries added meanwhile go past `count`; removed ones stay in place
-        // until the outermost raise ends, so indices and handlers stay valid.
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = *_entries[i];
-            if (entry.removedAt != 0 && entry.removedAt <= startedAt) continue;
-            entry.handler(args...);
-        }
+        // Removed entries stay in place until the outermost raise ends, so indices and handlers
+        // stay valid; entries added meanwhile are past `added`.
+        for (std::size_t i = 0; i < count; ++i) Call(_entries[i], startedAt, args...);
+        for (std::size_t i = 0; i < added; ++i) Call(*_added[i], startedAt, args...);
     }
 
 private:
@@ -81,7 +81,7 @@ private:
     public:
         explicit RaiseScope(CallbackList& list) : _list(list) { ++_list._raiseDepth; }
         ~RaiseScope() {
-            if (--_list._raiseDepth == 0 && _list._hasRemoved) _list.Compact();
+            if (--_list._raiseDepth == 0 && (_list._hasRemoved || !_list._added.empty())) _list.Compact();
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -90,12 +90,29 @@ private:
         CallbackList& _list;
     };
 
+    static void Call(Entry& entry, std::uint64_t startedAt, Args... args) {
+        if (entry.removedAt != 0 && entry.removedAt <= startedAt) return;
+        entry.handler(args...);
+    }
+
+    Entry* Find(CallbackHandle handle) {
+        for (Entry& entry : _entries)
+            if (entry.id == handle.id && entry.removedAt == 0) return &entry;
+        for (auto& entry : _added)
+            if (entry->id == handle.id && entry->removedAt == 0) return entry.get();
+        return nullptr;
+    }
+
+    // Only between raises: drops removed entries and joins the ones added meanwhile, in order.
     void Compact() {
-        std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return entry->removedAt != 0; });
+        for (auto& entry : _added) _entries.push_back(std::move(*entry));
+        _added.clear();
+        std::erase_if(_entries, [](const Entry& entry) { return entry.removedAt != 0; });
         _hasRemoved = false;
     }
 
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<Entry> _entries;                 // contiguous: a raise walks them in order
+    std::vector<std::unique_ptr<Entry>> _added;  // during a raise; stable while handlers run
     std::uint64_t _lastId = 0;
     std::uint64_t _clock = 0;  // ticks on every removal
     int _raiseDepth = 0;

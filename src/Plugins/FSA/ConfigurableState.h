@@ -52,7 +52,7 @@ public:
     }
 
 protected:
-    bool HandleTrigger(IFsa<T>& fsa, const T& trigger, IState<T>*& state) override {
+    bool HandleTrigger(IFsa<T>& fsa, const T& trigger, IState<T>*& state) final {
         if (const Transition<T>* transition = Find(_parametrizedTransitions, trigger)) {
             state = (*transition)(fsa, trigger, *this);
             return true;

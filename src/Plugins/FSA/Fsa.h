@@ -8,7 +8,8 @@ namespace game {
 
 // A trigger goes to the current state, which decides whether and where the
 // automaton moves. No queue: handlers that trigger, stop or run again are
-// served at once, nested in the call that raised them.
+// served at once, nested in the call that raised them. Its events are raised
+// directly: a trigger pays for no calls through the vtable but the state's.
 template <typename T>
 class Fsa : public FsaEventSource<T> {
 public:
@@ -39,14 +40,14 @@ public:
         if (_initialState == nullptr) throw engine::InvalidOperationException("Initial state is not set.");
         _isRunning = true;
         _currentState = _initialState;
-        OnRan();
-        OnStateChanged(nullptr, _currentState);
+        this->RaiseRan();
+        this->RaiseStateChanged(StateChangeArgs<T>{nullptr, _currentState});
     }
 
     void Stop() override {
         if (!_isRunning) return;
         _isRunning = false;
-        OnStopped();
+        this->RaiseStopped();
     }
 
     void Trigger(const T& trigger) override {
@@ -59,17 +60,9 @@ public:
             }
             IState<T>* oldState = _currentState;
             _currentState = newState;
-            OnStateChanged(oldState, newState);
+            this->RaiseStateChanged(StateChangeArgs<T>{oldState, newState});
         }
-        OnTriggerReceived(trigger);
-    }
-
-protected:
-    virtual void OnRan() { this->RaiseRan(); }
-    virtual void OnStopped() { this->RaiseStopped(); }
-    virtual void OnTriggerReceived(const T& trigger) { this->RaiseTriggerReceived(trigger); }
-    virtual void OnStateChanged(IState<T>* oldState, IState<T>* newState) {
-        this->RaiseStateChanged(StateChangeArgs<T>{oldState, newState});
+        this->RaiseTriggerReceived(trigger);
     }
 
 private:

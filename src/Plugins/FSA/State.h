@@ -15,7 +15,7 @@ public:
 
     bool Trigger(IFsa<T>& fsa, const T& trigger, IState<T>*& newState) override {
         const bool moved = HandleTrigger(fsa, trigger, newState);
-        OnTriggerReceived(fsa, trigger);
+        _triggerReceived.Raise(*this, TriggerArgs<T>{&fsa, trigger});
         return moved;
     }
 
@@ -32,10 +32,6 @@ protected:
     void SetIsTerminal(bool isTerminal) { _isTerminal = isTerminal; }
 
     virtual bool HandleTrigger(IFsa<T>& fsa, const T& trigger, IState<T>*& state) = 0;
-
-    virtual void OnTriggerReceived(IFsa<T>& fsa, const T& trigger) {
-        _triggerReceived.Raise(*this, TriggerArgs<T>{&fsa, trigger});
-    }
 
 private:
     bool _isTerminal = false;
