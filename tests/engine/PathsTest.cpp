@@ -53,6 +53,7 @@ struct DirCase {
 const DirCase kDirCases[] = {
     {"XDG_DATA_HOME", ".local/share", &engine::Paths::DataDir, &engine::Paths::SetDataDir},
     {"XDG_CONFIG_HOME", ".config", &engine::Paths::ConfigDir, &engine::Paths::SetConfigDir},
+    {"XDG_CACHE_HOME", ".cache", &engine::Paths::CacheDir, &engine::Paths::SetCacheDir},
 };
 
 TEST(Paths, XdgBaseWinsAndDirectoriesAreCreatedPrivate) {

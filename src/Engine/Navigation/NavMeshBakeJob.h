@@ -25,8 +25,9 @@ struct NavMeshBakeResult {
     bool FromCache = false;
 };
 
-// Bakes every agent type of the request, one after the other, on a worker
-// thread; the frame loop polls Progress and IsDone and then takes the results.
+// Bakes every agent type of the request at the same time, each on a worker
+// thread of its own; the frame loop polls Progress and IsDone and then takes
+// the results.
 class NavMeshBakeJob {
 public:
     explicit NavMeshBakeJob(NavMeshBakeRequest request);
@@ -41,10 +42,12 @@ public:
 
 private:
     void Run();
+    void BakeOne(std::size_t index);
 
     NavMeshBakeRequest _request;
     std::vector<NavMeshBakeResult> _results;
-    std::exception_ptr _error;
+    std::vector<std::exception_ptr> _errors;  // by agent type
+    std::vector<std::atomic<float>> _shares;  // progress by agent type, 0 to 1
     std::atomic<float> _progress{0.0f};
     std::atomic<bool> _done{false};
     std::thread _thread;

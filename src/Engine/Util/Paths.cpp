@@ -19,6 +19,7 @@ struct Overrides {
     std::filesystem::path data;
     std::filesystem::path config;
     std::filesystem::path content;
+    std::filesystem::path cache;
 };
 
 Overrides& GetOverrides() {
@@ -69,10 +70,18 @@ std::filesystem::path Paths::ConfigDir() {
     return Resolve(&Overrides::config, "XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path Paths::CacheDir() {
+    return Resolve(&Overrides::cache, "XDG_CACHE_HOME", ".cache");
+}
+
 std::filesystem::path Paths::ContentDir() {
     Overrides& overrides = GetOverrides();
     std::lock_guard lock(overrides.mutex);
     return overrides.content.empty() ? std::filesystem::path(MM_CONTENT_DIR) : overrides.content;
+}
+
+void Paths::SetCacheDir(std::filesystem::path dir) {
+    Set(&Overrides::cache, std::move(dir));
 }
 
 void Paths::SetDataDir(std::filesystem::path dir) {

@@ -17,17 +17,19 @@ class World;
 namespace game {
 
 // The city the game scene stands in: generated from the content's parameters when made, its
-// navigation meshes baking on a worker thread while the main thread builds the rest of the scene.
+// navigation meshes baking on worker threads while the main thread builds the rest of the scene,
+// or read from the cache directory when an earlier run baked the same city.
 // Making it touches no world, so a scene preparation may make it on a worker thread. Keep it
 // until the scene's build has ended: the walking areas ask it for obstacles when created.
 class GameCity {
 public:
-    // Agents each mesh makes room for.
+    // Agents each mesh makes room for, unless told otherwise.
     static constexpr int kAgentsPerType = 128;
 
     // A cache folder keeps the baked meshes between runs on the same city.
     GameCity(const std::filesystem::path& contentDir, const engine::PhysicsWorld& physics,
-             std::optional<std::filesystem::path> navMeshCache = std::nullopt);
+             std::optional<std::filesystem::path> navMeshCache = std::nullopt,
+             int agentsPerType = kAgentsPerType);
 
     const CityModel& Model() const { return _model; }
 
@@ -38,6 +40,7 @@ public:
 
 private:
     CityModel _model;
+    int _agentsPerType;
     std::unique_ptr<engine::NavMeshBakeJob> _bake;
     PhysicsOverlapQuery _obstacles;
 };
