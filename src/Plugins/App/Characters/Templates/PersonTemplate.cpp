@@ -53,6 +53,9 @@ engine::GameObject& Build(engine::World& w, const PersonSettings& settings, Dang
     capsule.SetRadius(settings.capsuleRadius);
     capsule.SetHeight(settings.capsuleHeight);
     capsule.SetCenter({0.0f, settings.capsuleHeight * 0.5f, 0.0f});
+    // With its mass at the capsule's centre the body is the capsule itself rather than a compound
+    // of one, whose pairs cost more per test and allocate whenever a contact starts.
+    body.SetCenterOfMass(capsule.Center());
 
     // A plain capsule with a nose, so the heading shows.
     const float diameter = 2.0f * settings.capsuleRadius;
