@@ -59,6 +59,7 @@ int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::ti
     game::GameRuntime runtime({.headless = options.headless,
                                .seed = options.seed,
                                .contentDir = engine::Paths::ContentDir(),
+                               .navMeshCache = engine::Paths::CacheDir() / "navmesh",
                                .launch = launch});
     if (replay) runtime.Input().Replay(std::move(*replay));
     if (!options.recordScript.empty()) runtime.Input().Record(options.recordScript, options.seed);

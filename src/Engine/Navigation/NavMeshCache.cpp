@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine {
 
 bool LooksLikeNavMeshData(const std::vector<std::uint8_t>& data) {
@@ -48,8 +50,9 @@ void NavMeshCache::Store(std::string_view agentType, std::uint64_t hash,
                          const std::vector<std::uint8_t>& data) const {
     std::filesystem::create_directories(_directory);
     const std::filesystem::path file = FileFor(agentType, hash);
+    // A file of its own per process: games started at once on a cold cache store the same mesh.
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary += ".tmp." + std::to_string(::getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));

@@ -94,7 +94,10 @@ void GameRuntime::RegisterGameScene(int buildIndex) {
             _game = GameScene::Build(world, content, *_city);
             _awaitingFirstPlayFrame = true;
         },
-        [this] { _city = std::make_unique<GameCity>(_contentDir, _physics, _options.navMeshCache); });
+        [this] {
+            _city = std::make_unique<GameCity>(_contentDir, _physics, _options.navMeshCache,
+                                               _options.agentsPerType);
+        });
 }
 
 void GameRuntime::RegisterStartUpScene(int targetIndex) {

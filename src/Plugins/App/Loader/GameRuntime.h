@@ -34,6 +34,8 @@ struct GameRuntimeOptions {
     std::filesystem::path contentDir{};  // empty: engine::Paths::ContentDir()
     // Where the city's baked navigation meshes are kept between runs; none: baked every time.
     std::optional<std::filesystem::path> navMeshCache{};
+    // Walking agents the city's navigation makes room for per agent type (crowded test runs).
+    int agentsPerType = GameCity::kAgentsPerType;
     // The scene-ready time counts from here; main passes the moment it started.
     std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
 };
