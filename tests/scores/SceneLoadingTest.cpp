@@ -88,11 +88,12 @@ protected:
     }
     int ActiveIndex() { return world.Scenes().ActiveScene().BuildIndex(); }
 
-    engine::World world{engine::WorldOptions{.headless = true}};
-    game::AsyncSceneLoader* loader = nullptr;
-    std::atomic<bool> prepared{true};
+    // Outlive the world: what it keeps across scenes logs into them as it goes.
     Log log;
     std::vector<std::string> errors;
+    std::atomic<bool> prepared{true};
+    engine::World world{engine::WorldOptions{.headless = true}};
+    game::AsyncSceneLoader* loader = nullptr;
 };
 
 TEST_F(SceneLoading, ABackgroundLoadStartsOnceAndHoldsActivationUntilItsNotice) {
