@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -284,6 +286,51 @@ TEST(AnimatorGraph, BadGraphsAreRejectedWhenBuiltAndUnknownParametersAreLogged) 
     engine::log::SetListener({});
     EXPECT_EQ(warnings.size(), 2u);
     EXPECT_FLOAT_EQ(scene.animator->GetFloat("Speed"), 0.0f);
+}
+
+TEST(AnimatorGraph, FarAnimatorsAreEvaluatedLessOftenAndCatchUpOnTheTime) {
+    auto controller = MakeController();
+    engine::World::SetRethrowExceptions(true);
+    engine::World world;
+    engine::AnimationSubsystem animation(world);
+    const struct {
+        float distance;
+        int evaluations;  // of 8 frames
+    } cases[] = {{10.0f, 8}, {40.0f, 4}, {100.0f, 2}};
+    std::vector<engine::Animator*> animators;
+    for (const auto& c : cases) {
+        engine::GameObject& body = world.CreateGameObject("Body");
+        body.GetTransform().SetPosition({c.distance, 0.0f, 0.0f});
+        animators.push_back(&body.AddComponent<engine::Animator>(controller.get()));
+    }
+    const auto run = [&](int frames, std::vector<int>& evaluations) {
+        std::vector<float> last;
+        for (const engine::Animator* a : animators) last.push_back(a->CurrentStateNormalizedTime(0));
+        for (int f = 1; f <= frames; ++f) {
+            world.RunFrame(0.1f);
+            for (std::size_t i = 0; i < animators.size(); ++i) {
+                const float time = animators[i]->CurrentStateNormalizedTime(0);
+                if (time == last[i]) continue;
+                ++evaluations[i];
+                last[i] = time;
+            }
+        }
+    };
+    std::vector<int> everyFrame(animators.size(), 0);
+    run(8, everyFrame);
+    for (const int count : everyFrame) EXPECT_EQ(count, 8) << "without a viewpoint";
+
+    animation.SetViewpoint([] { return std::optional<glm::vec3>(glm::vec3(0.0f)); });
+    std::vector<int> withLevels(animators.size(), 0);
+    run(8, withLevels);
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        EXPECT_EQ(withLevels[i], cases[i].evaluations) << "at " << cases[i].distance << " m";
+    }
+    // The next evaluation takes in the frames each one missed: all are 1.7 s into the looping idle.
+    animation.SetViewpoint({});
+    world.RunFrame(0.1f);
+    for (engine::Animator* a : animators) EXPECT_NEAR(a->CurrentStateNormalizedTime(0), 1.7f, 1e-3f);
+    engine::World::SetRethrowExceptions(false);
 }
 
 }  // namespace

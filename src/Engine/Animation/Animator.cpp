@@ -440,6 +440,8 @@ void Animator::ApplyRootMotionOf(float deltaTime) {
 
 void Animator::Evaluate(float deltaTime) {
     if (!_controller || _layers.empty()) return;
+    deltaTime += _skippedTime;
+    _skippedTime = 0.0f;
     const std::uint32_t resets = _resets;
     for (int l = 0; l < LayerCount(); ++l) UpdateTransitions(l);
     // Triggers no transition wanted this time are dropped; ones set from here on wait for the next.

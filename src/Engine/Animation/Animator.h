@@ -98,6 +98,9 @@ public:
     void ResetState();
     // One animate step; the animation subsystem calls it every frame for enabled animators.
     void Evaluate(float deltaTime);
+    // Leaves a frame out, as the level of detail does far from the camera: the next evaluation
+    // catches up on the time.
+    void Skip(float deltaTime) { _skippedTime += deltaTime; }
 
     std::uint64_t CreationSerial() const { return _serial; }
     // Enabled animators of every world, in creation order.
@@ -177,6 +180,7 @@ private:
     bool _bonesBound = false;
     std::uint32_t _resets = 0;
     std::uint64_t _serial = 0;
+    float _skippedTime = 0.0f;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "Engine/Platform/MouseCapture.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowedLoop.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DebugOverlay.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderSubsystem.h"
@@ -71,6 +72,12 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
       _animation(_world),
       _physics(_world),
       _navigation(_world, CityNavAreas()) {
+    // People far from this world's camera animate less often.
+    _animation.SetViewpoint([this]() -> std::optional<glm::vec3> {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (camera == nullptr || &camera->GetWorld() != &_world) return std::nullopt;
+        return camera->GetTransform().Position();
+    });
     // Its objects are gone once another scene took its place.
     _world.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
         if (scene.BuildIndex() != _gameSceneIndex) _game.reset();
