@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::array<QualityLevel, 3> kLevels{{
     {"Low", 0, 0.0f},
-    {"Medium", 1024, 50.0f},
+    // Each level draws less than the one above: a quarter of the shadow texels over a shorter reach.
+    {"Medium", 512, 50.0f},
     {"High", 1024, 80.0f},
 }};
 
