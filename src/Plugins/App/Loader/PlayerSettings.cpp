@@ -18,14 +18,16 @@ WeaponReserve ReadReserve(engine::ContentReader& reader) {
 
 }  // namespace
 
+PlayerSettings PlayerSettings::Read(engine::ContentReader& reader) {
+    PlayerSettings settings;
+    settings.appearance = reader.String("Appearance", settings.appearance);
+    settings.weapons = reader.Array("Weapons", ReadReserve, engine::CountLimits::AtLeast(1));
+    settings.debugWeapons = reader.Array("DebugWeapons", ReadReserve);
+    return settings;
+}
+
 PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
-    return engine::ContentDocument::Load(file, file.string()).Read([](engine::ContentReader& reader) {
-        PlayerSettings settings;
-        settings.appearance = reader.String("Appearance", settings.appearance);
-        settings.weapons = reader.Array("Weapons", ReadReserve, engine::CountLimits::AtLeast(1));
-        settings.debugWeapons = reader.Array("DebugWeapons", ReadReserve);
-        return settings;
-    });
+    return engine::ContentDocument::Load(file, file.string()).Read(&PlayerSettings::Read);
 }
 
 void PlayerSettings::CheckReferences(const engine::AssetRegistry& registry,

@@ -6,7 +6,8 @@
 
 namespace engine {
 class AssetRegistry;
-}
+class ContentReader;
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +25,7 @@ struct PlayerSettings {
     std::vector<WeaponReserve> weapons;
     std::vector<WeaponReserve> debugWeapons;
 
+    static PlayerSettings Read(engine::ContentReader& reader);
     static PlayerSettings Load(const std::filesystem::path& file);
     // Throws a content error naming the file and field of the first id that names nothing.
     void CheckReferences(const engine::AssetRegistry& registry, const AppearanceCatalog& appearances,
