@@ -221,7 +221,6 @@ void Renderer::DrawSurfaces(const ShadowCamera& sun, bool shadows) {
     // face shadows itself, small enough that a shadow still starts at its caster's foot.
     glUniform1f(p.Uniform("uShadowNormalOffset"), sun.texelSize * 1.5f);
     glUniform1f(p.Uniform("uShadowBias"), 0.02f / sun.depthRange);
-    glUniform1f(p.Uniform("uShadowTexel"), _shadowSize > 0 ? 1.0f / float(_shadowSize) : 0.0f);
     SetVec3(p, "uToSun", -glm::normalize(_environment.sunDirection));
     SetColor(p, "uSunColor", _environment.sunColor);
     const float ambient = _environment.ambientStrength;

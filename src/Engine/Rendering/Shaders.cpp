@@ -51,20 +51,15 @@ uniform float uShininess;
 uniform float uEmissive;
 uniform float uShadowsOn;
 uniform float uShadowBias;
-uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float SunVisibility() {
     if (uShadowsOn < 0.5 || any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
     float z = vLight.z - uShadowBias;
-    // Four linear-filtered comparisons half a texel apart blend three texels each way, so
-    // shadow edges are soft instead of stepped.
-    float d = uShadowTexel * 0.5;
-    return 0.25 * (texture(uShadowMap, vec3(vLight.xy + vec2(-d, -d), z)) +
-                   texture(uShadowMap, vec3(vLight.xy + vec2(d, -d), z)) +
-                   texture(uShadowMap, vec3(vLight.xy + vec2(-d, d), z)) +
-                   texture(uShadowMap, vec3(vLight.xy + vec2(d, d), z)));
+    // One fetch: the linear-filtered comparison blends the four nearest texels. More fetches
+    // soften the steps further but cost a third more frame time on software GL.
+    return texture(uShadowMap, vec3(vLight.xy, z));
 }
 
 void main() {
