@@ -73,6 +73,8 @@ int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::ti
                                                                          .screenshotPath = options.screenshot,
                                                                          .quality = options.quality,
                                                                          .showOverlay = options.showOverlay});
+    // The saves are written now, not left to the world's tear-down.
+    runtime.World().SendApplicationQuit();
     if (runtime.Input().RecordingFailed())
         throw FileProblem("--record: writing " + options.recordScript +
                           " failed; the recording is incomplete");

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -55,8 +56,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    // A temporary file of its own per process: two games writing the same save at once must
+    // not write into one temporary file and rename a mix of both.
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += ".tmp." + std::to_string(::getpid());
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (file.Get() < 0) ThrowErrno("cannot create", temporary);
     try {

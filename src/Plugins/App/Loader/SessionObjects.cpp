@@ -17,15 +17,17 @@
 #include "Plugins/App/Modes/Leaderboards/ModeRuntimeLeaderboard.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
 #include "Plugins/App/Modes/SessionCountersFreezer.h"
-#include "Plugins/App/MoneyAndScores/InMemoryHighScoreStorage.h"
-#include "Plugins/App/MoneyAndScores/InMemoryMoneyStorage.h"
 #include "Plugins/App/MoneyAndScores/Leaderboards/CachedRuntimeLeaderboard.h"
 #include "Plugins/App/MoneyAndScores/Leaderboards/HardcodedLeaderboardDataProvider.h"
 #include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/PersistentScoreCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Persistence/MoneyAndScores/PersistentHighScoreStorage.h"
+#include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyAndScoreContainer.h"
+#include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyStorage.h"
 #include "Plugins/App/Shared/PauseUtility.h"
+#include "Plugins/Persistence/ModelSerializer.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -41,13 +43,16 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
     return child;
 }
 
-// Until the saves keep them in files, the wallet and high scores live as long as the run.
+// The saves outlive the scenes: made once, they keep their files for the whole run.
 void EnsureStorages(engine::World& world) {
     if (world.FindObjectOfType<MoneyStorageBase>() != nullptr) return;
     engine::GameObject& storages = world.CreateGameObject("Storages");
-    storages.AddComponent<InMemoryMoneyStorage>();
-    storages.AddComponent<InMemoryHighScoreStorage>();
     storages.AddComponent<GlobalObject>();
+    engine::GameObject& moneyAndScores = Child(world, storages, "Money And Scores");
+    moneyAndScores.AddComponent<BinaryModelSerializer>("money-and-scores.save");
+    moneyAndScores.AddComponent<PersistentMoneyAndScoreContainer>();
+    storages.AddComponent<PersistentMoneyStorage>();
+    storages.AddComponent<PersistentHighScoreStorage>();
 }
 
 // The mode's own leaderboard over the generated field, ranked by the mode's high score.
