@@ -6,7 +6,6 @@
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Modes/GameTimer.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
-#include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Vehicles/Car.h"
@@ -88,7 +87,6 @@ std::string DescribeSession(const GameScene& scene) {
         described["time_left"] = left;
         described["ended"] = session.timer->HasEnded();
     }
-    described["wallet"] = session.wallet->CurrentMoney();
     return described.dump();
 }
 
