@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -137,6 +138,10 @@ struct ScriptedRun {
     int frames;
 };
 
+void PrintTo(const ScriptedRun& run, std::ostream* os) {
+    *os << run.script;
+}
+
 class CameraScriptedRun : public CameraObstacleFixture, public testing::WithParamInterface<ScriptedRun> {};
 
 TEST_P(CameraScriptedRun, KeepsTheEyeClearAllTheWay) {
@@ -153,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CameraScriptedRun,
                                          ScriptedRun{"reverse-into-wall.txt", 640},
                                          ScriptedRun{"long-upward-drag.txt", 60}),
                          [](const testing::TestParamInfo<ScriptedRun>& info) {
-                             return std::to_string(info.index);
+                             std::string name = info.param.script;
+                             name.erase(name.find('.'));
+                             std::erase(name, '-');
+                             return name;
                          });
 
 }  // namespace
