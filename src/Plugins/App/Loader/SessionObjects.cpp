@@ -26,6 +26,9 @@
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentHighScoreStorage.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyAndScoreContainer.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyStorage.h"
+#include "Plugins/App/Persistence/Statistics/OnSpentMoney_AddToStatistics.h"
+#include "Plugins/App/Persistence/Statistics/PersistentStatisticsContainer.h"
+#include "Plugins/App/Persistence/Statistics/PersistentStatisticsStorage.h"
 #include "Plugins/App/Shared/PauseUtility.h"
 #include "Plugins/Persistence/ModelSerializer.h"
 
@@ -53,6 +56,10 @@ void EnsureStorages(engine::World& world) {
     moneyAndScores.AddComponent<PersistentMoneyAndScoreContainer>();
     storages.AddComponent<PersistentMoneyStorage>();
     storages.AddComponent<PersistentHighScoreStorage>();
+    engine::GameObject& statistics = Child(world, storages, "Statistics");
+    statistics.AddComponent<XmlModelSerializer>("statistics.save");
+    statistics.AddComponent<PersistentStatisticsContainer>();
+    statistics.AddComponent<PersistentStatisticsStorage>();
 }
 
 // The mode's own leaderboard over the generated field, ranked by the mode's high score.
@@ -72,6 +79,7 @@ SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
     engine::GameObject& counters = world.CreateGameObject("Persistent Counters");
     session.wallet = &counters.AddComponent<PersistentMoneyCounter>();
     session.highScores = &counters.AddComponent<PersistentScoreCounter>();
+    counters.AddComponent<OnSpentMoney_AddToStatistics>();
     world.CreateGameObject("Pause").AddComponent<PauseUtility>();
 
     engine::GameObject& mode = world.CreateGameObject("Game Mode");
