@@ -24,6 +24,7 @@
 #include "Plugins/App/Loader/RestartAfterDeath.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/Persistence/Session/PersistentSessionReporter.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
@@ -102,7 +103,8 @@ void RegisterPlayer(engine::World& world, GameContent& content, const RocketPool
 // The rig's node on the player, the eye behind it; the controls write into the input handler,
 // which runs after them. In a car the camera pulls back and, once the player stops turning it,
 // swings behind the car.
-void AddCameraAndControls(engine::World& world, engine::GameObject& player, const GameContent& content) {
+engine::Transform& AddCameraAndControls(engine::World& world, engine::GameObject& player,
+                                        const GameContent& content) {
     constexpr float kPitch = 12.0f;
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     auto& camera = eye.AddComponent<engine::Camera>();
@@ -155,6 +157,7 @@ void AddCameraAndControls(engine::World& world, engine::GameObject& player, cons
     controls.SetActive(true);
     node.AddComponent<InputHandler_OnRotatedCamera_ResetBlend>();
     player.AddComponent<FaceCameraForward>(player.GetTransform().Find(PersonTemplate::kLookAtName));
+    return node.GetTransform();
 }
 
 // A pedestrian with bare fists and the animated body of the given look, able to use cars.
@@ -284,8 +287,11 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     player.AddComponent<RestartAfterDeath>(start.Position, engine::Euler(0, start.Yaw, 0));
     scene.player = player.GetComponent<Character>();
     scene.arsenal = player.GetComponent<CharacterArsenal>();
-    AddCameraAndControls(world, player, content);
+    engine::Transform& cameraNode = AddCameraAndControls(world, player, content);
     scene.session = SessionObjects::Add(world, content);
+    // Free play resumes where a session cut short left off.
+    world.CreateGameObject("Session Reporter")
+        .AddComponent<PersistentSessionReporter>(&content.modes.creative, &cameraNode);
 
     // People to fight on the pavement, clear of the way ahead: one close on the left for the
     // fists, one down the pavement behind in line with the gun hand once the player faces him,

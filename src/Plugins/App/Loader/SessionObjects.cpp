@@ -26,6 +26,8 @@
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentHighScoreStorage.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyAndScoreContainer.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyStorage.h"
+#include "Plugins/App/Persistence/Session/PersistentSessionContainer.h"
+#include "Plugins/App/Persistence/Session/PersistentSessionPresenter.h"
 #include "Plugins/App/Persistence/Statistics/OnSpentMoney_AddToStatistics.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsContainer.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsStorage.h"
@@ -60,6 +62,9 @@ void EnsureStorages(engine::World& world) {
     statistics.AddComponent<XmlModelSerializer>("statistics.save");
     statistics.AddComponent<PersistentStatisticsContainer>();
     statistics.AddComponent<PersistentStatisticsStorage>();
+    engine::GameObject& session = Child(world, storages, "Session");
+    session.AddComponent<BinaryModelSerializer>("session.save");
+    session.AddComponent<PersistentSessionPresenter>(&session.AddComponent<PersistentSessionContainer>());
 }
 
 // The mode's own leaderboard over the generated field, ranked by the mode's high score.
