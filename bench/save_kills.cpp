@@ -6,7 +6,9 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // Other arguments (scripts/run-bench passes the benchmark flags to every program) are not counts.
+    const int asked = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int kills = asked > 0 ? asked : 1000;
     std::string pattern = (std::filesystem::temp_directory_path() / "mm-save-kills-XXXXXX").string();
     const std::filesystem::path dir = ::mkdtemp(pattern.data());
     const persistence_test::KillFigures figures = persistence_test::RunSaveKills(dir, kills, 1);
