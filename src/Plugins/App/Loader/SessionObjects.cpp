@@ -23,6 +23,7 @@
 #include "Plugins/App/MoneyAndScores/PersistentScoreCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Persistence/MoneyAndScores/MoneyAndScoresContainerPrewarm.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentHighScoreStorage.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyAndScoreContainer.h"
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyStorage.h"
@@ -31,6 +32,7 @@
 #include "Plugins/App/Persistence/Statistics/OnSpentMoney_AddToStatistics.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsContainer.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsStorage.h"
+#include "Plugins/App/Persistence/Statistics/StatisticsContainerPrewarm.h"
 #include "Plugins/App/Shared/PauseUtility.h"
 #include "Plugins/Persistence/ModelSerializer.h"
 
@@ -56,11 +58,13 @@ void EnsureStorages(engine::World& world) {
     engine::GameObject& moneyAndScores = Child(world, storages, "Money And Scores");
     moneyAndScores.AddComponent<BinaryModelSerializer>("money-and-scores.save");
     moneyAndScores.AddComponent<PersistentMoneyAndScoreContainer>();
+    moneyAndScores.AddComponent<MoneyAndScoresContainerPrewarm>();
     storages.AddComponent<PersistentMoneyStorage>();
     storages.AddComponent<PersistentHighScoreStorage>();
     engine::GameObject& statistics = Child(world, storages, "Statistics");
     statistics.AddComponent<XmlModelSerializer>("statistics.save");
     statistics.AddComponent<PersistentStatisticsContainer>();
+    statistics.AddComponent<StatisticsContainerPrewarm>();
     statistics.AddComponent<PersistentStatisticsStorage>();
     engine::GameObject& session = Child(world, storages, "Session");
     session.AddComponent<BinaryModelSerializer>("session.save");
