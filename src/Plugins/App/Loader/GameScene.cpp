@@ -1,4 +1,8 @@
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Skins/SkinAppearance.h"
+#include "Plugins/App/Upgrades/UpgradeMaxHealthOverride.h"
+#include "Plugins/App/Upgrades/UpgradeSprintDurationProvider.h"
+#include "Plugins/App/Upgrades/UpgradeWeaponLevelProvider.h"
 
 #include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Character.h"
@@ -87,15 +91,23 @@ void RegisterPlayer(engine::World& world, GameContent& content, const RocketPool
                                   .defaultProjectiles = Reserves(content.registry, content.player.weapons)};
     loadout.castMask = ~(LayerBit(GameLayer::Trigger) | LayerBit(GameLayer::Pickup));
     loadout.rockets = rocketPools.rockets;
+    // His body has a variant for every skin the shop sells, so wearing one only switches it.
+    std::vector<const AppearanceConfig*> looks{look};
+    for (const SkinPurchaseConfig::SkinPrice& skin : content.skins.prices.SkinPrices())
+        if (skin.Appearance != look) looks.push_back(skin.Appearance);
     world.Templates().Register(GameScene::kPlayerTemplate,
-                               [loadout, look, &bus = content.bus, &destroyedBus = content.destroyedBus](
-                                   engine::World& w) -> engine::GameObject& {
-                                   const AppearanceConfig* looks[] = {look};
+                               [loadout, looks, &bus = content.bus, &destroyedBus = content.destroyedBus,
+                                &upgrades = content.upgrades](engine::World& w) -> engine::GameObject& {
                                    engine::GameObject& person = BuildAnimatedPerson(
                                        w, HumanoidRole::Player, looks, loadout, bus, destroyedBus);
                                    person.SetName(GameScene::kPlayerTemplate);
                                    person.GetComponent<Character>()->SetInitialTeam(Team::Ally);
                                    person.AddComponent<Player>();
+                                   // The bought levels take over the player's slots.
+                                   person.AddComponent<UpgradeWeaponLevelProvider>();
+                                   person.AddComponent<UpgradeMaxHealthOverride>(&upgrades.health);
+                                   person.AddComponent<UpgradeSprintDurationProvider>(&upgrades.endurance);
+                                   person.AddComponent<SkinAppearance>();
                                    return person;
                                });
 }
@@ -256,7 +268,9 @@ GameContent::GameContent(const std::filesystem::path& dir)
       player(PlayerSettings::Load(dir / "characters" / "player.json")),
       cars(LoadAllCarSettings(dir / "vehicles")),
       scores(ScoresSettings::Load(dir / "scores" / "scores.json")),
-      modes{TimerGameMode(scores.timerDuration), {}} {
+      modes{TimerGameMode(scores.timerDuration), {}},
+      upgrades(UpgradesSettings::Load(dir / "upgrades" / "upgrades.json")),
+      skins(SkinsSettings::Load(dir / "skins" / "skins.json", appearances)) {
     Loaded(registry, dir);
     player.CheckReferences(registry, appearances, dir / "characters" / "player.json");
     // The kinds every armed person carries are the game's, not the designer's, choice.
@@ -280,6 +294,8 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     for (const CarSettings& car : content.cars)
         CarTemplate::Register(world, car, content.bus, content.destroyedBus);
 
+    // The player's upgrades read their levels from the storages as soon as he is made.
+    SessionObjects::EnsureStorages(world, content);
     GameScene scene;
     const CityPoint& start = city.PlayerStart();
     engine::GameObject& player = world.Instantiate(kPlayerTemplate);

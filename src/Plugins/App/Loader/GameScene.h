@@ -8,6 +8,8 @@
 #include "Plugins/App/Modes/GameModes.h"
 #include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/MoneyAndScores/ScoresSettings.h"
+#include "Plugins/App/Skins/SkinsSettings.h"
+#include "Plugins/App/Upgrades/UpgradesSettings.h"
 #include "Plugins/App/Vehicles/Templates/CarSettings.h"
 
 #include "Engine/Content/AssetRegistry.h"
@@ -40,6 +42,8 @@ struct GameContent {
     std::vector<CarSettings> cars;  // one per kind, by file name
     ScoresSettings scores;
     GameModes modes;
+    UpgradesSettings upgrades;
+    SkinsSettings skins;
 
     explicit GameContent(const std::filesystem::path& contentDir);
 };

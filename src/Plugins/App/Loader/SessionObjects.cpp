@@ -34,6 +34,10 @@
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsStorage.h"
 #include "Plugins/App/Persistence/Statistics/StatisticsContainerPrewarm.h"
 #include "Plugins/App/Shared/PauseUtility.h"
+#include "Plugins/App/Skins/InMemorySkinSet.h"
+#include "Plugins/App/Skins/SkinShop.h"
+#include "Plugins/App/Upgrades/InMemoryUpgradeLevelsStorage.h"
+#include "Plugins/App/Upgrades/UpgradeManager.h"
 #include "Plugins/Persistence/ModelSerializer.h"
 
 #include "Engine/Core/GameObject.h"
@@ -50,8 +54,19 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
     return child;
 }
 
+// The mode's own leaderboard over the generated field, ranked by the mode's high score.
+RuntimeLeaderboardBase& ModeLeaderboard(engine::World& world, engine::GameObject& parent, const char* name,
+                                        const GameMode& mode, const LeaderboardTiers& tiers) {
+    engine::GameObject& object = Child(world, parent, name);
+    object.AddComponent<SpecificModeHighScoreProvider>(&mode);
+    object.AddComponent<HardcodedLeaderboardDataProvider>();
+    return object.AddComponent<CachedRuntimeLeaderboard>(&tiers);
+}
+
+}  // namespace
+
 // The saves outlive the scenes: made once, they keep their files for the whole run.
-void EnsureStorages(engine::World& world) {
+void SessionObjects::EnsureStorages(engine::World& world, const GameContent& content) {
     if (world.FindObjectOfType<MoneyStorageBase>() != nullptr) return;
     engine::GameObject& storages = world.CreateGameObject("Storages");
     storages.AddComponent<GlobalObject>();
@@ -69,27 +84,23 @@ void EnsureStorages(engine::World& world) {
     engine::GameObject& session = Child(world, storages, "Session");
     session.AddComponent<BinaryModelSerializer>("session.save");
     session.AddComponent<PersistentSessionPresenter>(&session.AddComponent<PersistentSessionContainer>());
+    // Until the saves keep them, the upgrade levels and skins last as long as the run.
+    storages.AddComponent<InMemoryUpgradeLevelsStorage>();
+    storages.AddComponent<InMemorySkinSet>(content.appearances.Find(content.player.appearance));
 }
-
-// The mode's own leaderboard over the generated field, ranked by the mode's high score.
-RuntimeLeaderboardBase& ModeLeaderboard(engine::World& world, engine::GameObject& parent, const char* name,
-                                        const GameMode& mode, const LeaderboardTiers& tiers) {
-    engine::GameObject& object = Child(world, parent, name);
-    object.AddComponent<SpecificModeHighScoreProvider>(&mode);
-    object.AddComponent<HardcodedLeaderboardDataProvider>();
-    return object.AddComponent<CachedRuntimeLeaderboard>(&tiers);
-}
-
-}  // namespace
 
 SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
-    EnsureStorages(world);
+    EnsureStorages(world, content);
     SessionObjects session;
     engine::GameObject& counters = world.CreateGameObject("Persistent Counters");
     session.wallet = &counters.AddComponent<PersistentMoneyCounter>();
     session.highScores = &counters.AddComponent<PersistentScoreCounter>();
     counters.AddComponent<OnSpentMoney_AddToStatistics>();
     world.CreateGameObject("Pause").AddComponent<PauseUtility>();
+    session.upgrades =
+        &world.CreateGameObject("Upgrades")
+             .AddComponent<UpgradeManager>(&content.upgrades.health, &content.upgrades.endurance,
+                                           &content.upgrades.ammo);
 
     engine::GameObject& mode = world.CreateGameObject("Game Mode");
     session.timer = &mode.AddComponent<GameTimer>();

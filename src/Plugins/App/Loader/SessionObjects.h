@@ -15,6 +15,8 @@ class RuntimeGameMode;
 class Session;
 class SessionMoneyCounter;
 class SessionScoreCounter;
+class SkinShop;
+class UpgradeManager;
 
 // What a play session of the game scene counts with: the wallet and the high scores (kept
 // across scenes, made once), the running mode with its timer and pause, the session's score and
@@ -30,6 +32,14 @@ struct SessionObjects {
     PrimaryRuntimeLeaderboard* leaderboard = nullptr;
     // Escape or the screens end it; the menu follows.
     Session* session = nullptr;
+    // Buys health, endurance, ammunition and weapon levels from the wallet.
+    UpgradeManager* upgrades = nullptr;
+    // Sells skins and puts owned ones on.
+    SkinShop* skins = nullptr;
+
+    // The wallet, high scores, upgrade levels and skins, kept across scenes; made once. The
+    // player starts owning and wearing his own appearance.
+    static void EnsureStorages(engine::World& world, const GameContent& content);
 
     // After the player; the mode must be selected (RuntimeGameMode::RequireSelected).
     static SessionObjects Add(engine::World& world, GameContent& content);
