@@ -101,6 +101,7 @@ SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
         &world.CreateGameObject("Upgrades")
              .AddComponent<UpgradeManager>(&content.upgrades.health, &content.upgrades.endurance,
                                            &content.upgrades.ammo);
+    session.skins = &world.CreateGameObject("Skin Shop").AddComponent<SkinShop>(&content.skins.prices);
 
     engine::GameObject& mode = world.CreateGameObject("Game Mode");
     session.timer = &mode.AddComponent<GameTimer>();
