@@ -6,6 +6,7 @@
 #include "Plugins/App/MoneyAndScores/MoneyStorageBase.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Shared/GameLayers.h"
+#include "Plugins/App/Upgrades/ShopOverlayView.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include "Engine/Core/Errors.h"
@@ -53,6 +54,7 @@ void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
         const auto* wallet = world.FindObjectOfType<MoneyStorageBase>();
         return static_cast<long long>(wallet != nullptr ? wallet->Money() : 0);
     });
+    overlay.AddSection("Shop", [&world] { DrawShop(world); });
     overlay.AddSection("Scene", [&world, &selected] { engine::DrawSceneTree(world, selected); });
     overlay.AddSection("State machines", [&selected] { DrawStateMachines(selected.Get()); });
 }
