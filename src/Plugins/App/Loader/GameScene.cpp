@@ -1,4 +1,7 @@
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/PickUps/Conditions/PickUpCondition_CharacterIsAlive.h"
+#include "Plugins/App/PickUps/Conditions/PickUpCondition_NotInVehicle.h"
+#include "Plugins/App/PickUps/PickUpCollector.h"
 #include "Plugins/App/Skins/SkinAppearance.h"
 #include "Plugins/App/Upgrades/UpgradeMaxHealthOverride.h"
 #include "Plugins/App/Upgrades/UpgradeSprintDurationProvider.h"
@@ -108,6 +111,10 @@ void RegisterPlayer(engine::World& world, GameContent& content, const RocketPool
                                    person.AddComponent<UpgradeMaxHealthOverride>(&upgrades.health);
                                    person.AddComponent<UpgradeSprintDurationProvider>(&upgrades.endurance);
                                    person.AddComponent<SkinAppearance>();
+                                   // Alive and on foot, he picks up what lies in the city.
+                                   person.AddComponent<PickUpCondition_CharacterIsAlive>();
+                                   person.AddComponent<PickUpCondition_NotInVehicle>();
+                                   person.AddComponent<PickUpCollector>();
                                    return person;
                                });
 }
