@@ -41,20 +41,22 @@ void ModelSerializer::SetUp(const char* modelTypeName) {
         engine::log::Error(Name(), "has no data directory for its {}: {}", modelTypeName, error.what());
         return;
     }
-    if (!_claimed && !ClaimedFiles().insert(path).second) {
-        engine::log::Error(Name(), "refuses {}: another container already keeps its model there",
-                           path.string());
-        return;
+    if (_claimedPath.empty()) {
+        if (!ClaimedFiles().insert(path).second) {
+            engine::log::Error(Name(), "refuses {}: another container already keeps its model there",
+                               path.string());
+            return;
+        }
+        _claimedPath = path;
     }
-    _claimed = true;
     std::optional<std::string> key = MakeKey();
     if (!key) return;
     _codec.emplace(_form, std::move(*key));
 }
 
 void ModelSerializer::OnDestroy() {
-    if (_claimed) ClaimedFiles().erase(FullPath());
-    _claimed = false;
+    if (!_claimedPath.empty()) ClaimedFiles().erase(_claimedPath);
+    _claimedPath.clear();
 }
 
 const ModelCodec& ModelSerializer::RequireCodec() const {

@@ -69,7 +69,7 @@ private:
     std::string _fileName;
     ModelForm _form;
     std::optional<ModelCodec> _codec;
-    bool _claimed = false;
+    std::filesystem::path _claimedPath;  // empty until this serializer owns its file
     DeserializationErrorEvent _deserializationError;
 };
 
