@@ -60,7 +60,9 @@ TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
         {"--headless --record /dev/full", 4, "cannot write the input script: No space left on device"},
         {"--headless --record /nonexistent/r.txt", 4, "--record: the folder /nonexistent does not exist"},
         {"--screenshot /nonexistent/x.png", 4, "--screenshot: the folder /nonexistent does not exist"},
-        {"--frames 1", 5, "error: Could not start the video system", "SDL_VIDEODRIVER=x11 DISPLAY=:999"},
+        // The display libraries leak on the way out where no suppression reaches, as in the GL tests.
+        {"--frames 1", 5, "error: Could not start the video system",
+         "SDL_VIDEODRIVER=x11 DISPLAY=:999 ASAN_OPTIONS=detect_leaks=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
