@@ -2,10 +2,14 @@
 
 #include "Plugins/App/PickUps/MedkitConfig.h"
 #include "Plugins/App/PickUps/PickUpCollector.h"
+#include "Plugins/App/PickUps/PickupTrigger.h"
+#include "Plugins/App/PickUps/PickupableMedKit.h"
 #include "Plugins/App/Weapons/CharacterArsenalExt.h"
 #include "Plugins/App/Weapons/GunConfig.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 #include "Plugins/App/Weapons/Weapon.h"
+
+#include "Engine/Physics/Collider.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ TEST_F(GameFixture, NothingIsPickedUpOnTheWayIntoACar) {
     Frames(1);
     ASSERT_NE(passenger.State(), game::PassengerState::Outside);
     EXPECT_FALSE(collector.CanPickUp());
+}
+
+// A medkit lying where the player stands: walking into it mends him, and it is gone; one that he
+// cannot pick up, being dead, stays where it lies.
+TEST_F(GameFixture, AMedkitTheAlivePlayerWalksIntoMendsHimAndIsGone) {
+    const game::MedkitConfig medkit(30);
+    const auto lay = [&](const char* name) -> game::PickupTrigger& {
+        engine::GameObject& object = world.CreateGameObject(name);
+        object.GetTransform().SetPosition(scene.player->GetTransform().Position() + glm::vec3(0, 0.9f, 0));
+        auto& volume = object.AddComponent<engine::SphereCollider>();
+        volume.SetRadius(0.5f);
+        volume.SetIsTrigger(true);
+        object.AddComponent<game::PickupableMedKit>(&medkit);
+        return object.AddComponent<game::PickupTrigger>();
+    };
+    game::Character& player = *scene.player;
+    player.SetHealth(40.0f);
+    int pickedUp = 0;
+    game::PickupTrigger& first = lay("Medkit");
+    first.PickedUp().Subscribe([&] { ++pickedUp; });
+    Frames(3);
+    EXPECT_EQ(player.Health(), 70.0f);
+    EXPECT_EQ(pickedUp, 1);
+    EXPECT_FALSE(first.GetGameObject().ActiveSelf());
+
+    player.SetHealth(0.0f);
+    game::PickupTrigger& second = lay("Medkit Left Lying");
+    Frames(3);
+    EXPECT_TRUE(second.GetGameObject().ActiveSelf());
 }
 
 }  // namespace
