@@ -171,5 +171,21 @@ TEST_F(AgentStatesTest, ChaserFacesItsAggressorAndReplansEachPeriod) {
     EXPECT_EQ(npc->GetTransform().Rotation(), facing);
 }
 
+// With the search budget at one iteration a frame a long path takes many frames: resets every
+// tenth of a second must not start it over each time.
+TEST_F(AgentStatesTest, PeriodicResetLetsAWaitingSearchFinish) {
+    navigation.SetIterationsPerFrame(1);
+    MakeWalker({2, 0, 2}, {}, [&](engine::GameObject& b) {
+        b.AddComponent<game::PeriodicAgentPathResetState>(0.1f).AddAcceptedState(calm);
+    });
+    ASSERT_TRUE(agent->SetDestination({40, 0, 38}));
+    int frames = 0;
+    while (!agent->HasPath() && frames < 500) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(agent->HasPath()) << "still searching after " << frames << " frames";
+}
+
 }  // namespace
 }  // namespace ai_test

@@ -322,3 +322,29 @@ TEST_F(Lifecycle, PerFrameOrderIsComponentCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the active children it finds when created, as gatherers of listeners do.
+struct ChildCounter : engine::Component {
+    explicit ChildCounter(int& found) : found(found) {}
+    void Awake() override {
+        std::vector<engine::Transform*> children;
+        GetGameObject().GetComponentsInChildren(children);
+        found = static_cast<int>(children.size()) - 1;
+    }
+    int& found;
+};
+
+TEST_F(Lifecycle, ParentCreatedOnActivationFindsItsChildrenActive) {
+    int found = -1;
+    auto& parent = world.CreateGameObject("Parent");
+    parent.SetActive(false);
+    parent.AddComponent<ChildCounter>(found);
+    auto& child = world.CreateGameObject("Child", &parent.GetTransform());
+    world.CreateGameObject("Grandchild", &child.GetTransform());
+    parent.SetActive(true);
+    EXPECT_EQ(found, 2);
+}
+
+}  // namespace

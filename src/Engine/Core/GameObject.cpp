@@ -58,12 +58,25 @@ void GameObject::SyncComponents() {
 }
 
 void GameObject::RefreshHierarchy() {
+    // The whole subtree knows its state before any hook runs: a parent's creation hook that looks
+    // for active children finds them.
+    RefreshActiveFlags();
+    SyncSubtree();
+}
+
+void GameObject::RefreshActiveFlags() {
     const Transform* parent = _transform->Parent();
     _activeInHierarchy =
         _activeSelf && !_dead && (parent == nullptr || parent->GetGameObject()._activeInHierarchy);
+    for (std::size_t i = 0; i < _transform->_children.size(); ++i) {
+        _transform->_children[i]->GetGameObject().RefreshActiveFlags();
+    }
+}
+
+void GameObject::SyncSubtree() {
     SyncComponents();
     for (std::size_t i = 0; i < _transform->_children.size(); ++i) {
-        _transform->_children[i]->GetGameObject().RefreshHierarchy();
+        _transform->_children[i]->GetGameObject().SyncSubtree();
     }
 }
 

@@ -77,8 +77,10 @@ private:
     // Brings the component's hooks in line with its enabled flag and the object's state.
     void SyncComponent(Component& component);
     void SyncComponents();
-    // Recomputes active-in-hierarchy for this subtree, running hooks parents first.
+    // Recomputes active-in-hierarchy for this subtree, then runs the hooks, parents first.
     void RefreshHierarchy();
+    void RefreshActiveFlags();
+    void SyncSubtree();
     void OnParentChanged();
     void SetSceneInSubtree(Scene& scene);
     template <class T>

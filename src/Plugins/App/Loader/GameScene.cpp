@@ -7,6 +7,12 @@
 #include "Plugins/App/Upgrades/UpgradeSprintDurationProvider.h"
 #include "Plugins/App/Upgrades/UpgradeWeaponLevelProvider.h"
 
+#include "Plugins/App/AI/Movement/NavMeshSettings.h"
+#include "Plugins/App/AI/Templates/BehaviourContent.h"
+#include "Plugins/App/Loader/ScenePeople.h"
+#include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
+#include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
+
 #include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
@@ -115,6 +121,9 @@ void RegisterPlayer(engine::World& world, GameContent& content, const RocketPool
                                    person.AddComponent<PickUpCondition_CharacterIsAlive>();
                                    person.AddComponent<PickUpCondition_NotInVehicle>();
                                    person.AddComponent<PickUpCollector>();
+                                   // Bystanders hear the player's misses and see his drawn gun.
+                                   person.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&bus);
+                                   person.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&bus);
                                    return person;
                                });
 }
@@ -287,7 +296,10 @@ GameContent::GameContent(const std::filesystem::path& dir)
         throw engine::ContentError((dir / "weapons").string(), "",
                                    error.Message() + ", which the game arms people with");
     }
+    behaviours = std::make_unique<BehaviourContent>(dir, registry, appearances);
 }
+
+GameContent::~GameContent() = default;
 
 GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity& gameCity) {
     RuntimeGameMode::RequireSelected();
@@ -332,6 +344,9 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     };
     ParkCars(world, content, city, at, scene);
     gameCity.BuildNavigationAndDistricts(world);
+    world.CreateGameObject("Navigation Settings")
+        .AddComponent<NavMeshSettings>(content.behaviours->PathIterationsPerFrame());
+    scene.people = PlacePeopleAtPersonPoints(world, content, city, at);
     return scene;
 }
 

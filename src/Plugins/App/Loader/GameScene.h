@@ -15,6 +15,7 @@
 #include "Engine/Content/AssetRegistry.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ class World;
 
 namespace game {
 
+class BehaviourContent;
 class Car;
 class Character;
 class GameCity;
@@ -44,8 +46,11 @@ struct GameContent {
     GameModes modes;
     UpgradesSettings upgrades;
     SkinsSettings skins;
+    // The people's behaviour automata and distributions; after the registry (weapon kinds).
+    std::unique_ptr<BehaviourContent> behaviours;
 
     explicit GameContent(const std::filesystem::path& contentDir);
+    ~GameContent();
 };
 
 // The playable scene: the generated city with its colliders and looks, the player at the start
@@ -62,6 +67,8 @@ struct GameScene {
     Character* player = nullptr;
     CharacterArsenal* arsenal = nullptr;
     std::vector<Character*> targets;
+    // Walking the city with their behaviours, at the person points nearest the start.
+    std::vector<Character*> people;
     KillCounter* kills = nullptr;
     // Empty, nearest the start first.
     std::vector<Car*> parkedCars;

@@ -1,5 +1,6 @@
 #include "Plugins/App/Loader/GameSummary.h"
 
+#include "Plugins/App/AI/BehaviourCensus.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
@@ -107,6 +108,9 @@ std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
     if (runtime.HasGame()) {
         summary["player"] = nlohmann::ordered_json::parse(DescribePlayer(runtime.Game()));
         summary["session"] = nlohmann::ordered_json::parse(DescribeSession(runtime.Game()));
+        const BehaviourCensus census = BehaviourCensus::Of(runtime.Game().people);
+        summary["people"] = {
+            {"count", census.count}, {"fleeing", census.fleeing}, {"fighting", census.fighting}};
     }
     return summary.dump();
 }

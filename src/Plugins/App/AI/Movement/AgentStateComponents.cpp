@@ -77,7 +77,9 @@ void PeriodicAgentPathResetState::OnUpdate(float deltaTime, IFsa<EasyTriggerRef>
     _elapsedTime += deltaTime;
     if (_elapsedTime < Period()) return;
     _elapsedTime = 0.0f;
-    if (_agent->IsOnNavMesh()) _agent->ResetPath();
+    // A search still waiting for its turn is let finish: dropping it would start it over, and a
+    // busy queue would then never give the chaser a path.
+    if (_agent->IsOnNavMesh() && !_agent->PathPending()) _agent->ResetPath();
 }
 
 void PeriodicAgentPathResetState::OnTransition(IFsa<EasyTriggerRef>&, IState<EasyTriggerRef>*,

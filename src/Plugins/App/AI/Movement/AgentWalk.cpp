@@ -65,7 +65,12 @@ bool AgentWalk::TryGetDestination(glm::vec3& destination) const {
 
 void AgentWalk::FixedUpdate() {
     if (!_agent->IsOnNavMesh()) return;
-    _rigidbody->MovePosition(_agent->NextPosition());
+    // Driven there by velocity within the step, so walls and people stop the body and gravity keeps
+    // it on the ground; a teleport would let the fall speed grow until the body sank through.
+    const float dt = GetWorld().GetTime().FixedDeltaTime();
+    glm::vec3 velocity = (_agent->NextPosition() - _rigidbody->Position()) / dt;
+    velocity.y = _rigidbody->Velocity().y;
+    _rigidbody->SetVelocity(velocity);
     glm::vec3 wish = _agent->DesiredVelocity();
     // People stay upright on slopes and steps.
     wish.y = 0.0f;
@@ -77,6 +82,8 @@ void AgentWalk::FixedUpdate() {
 
 void AgentWalk::ResetMovement() {
     _agent->SetVelocity(glm::vec3(0.0f));
+    // The body was driven by velocity: it stops with the agent, and falls on as it did.
+    _rigidbody->SetVelocity({0.0f, _rigidbody->Velocity().y, 0.0f});
     _agent->ResetPath();
     _agent->SetNextPosition(_rigidbody->Position());
 }

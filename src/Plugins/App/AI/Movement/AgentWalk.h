@@ -17,7 +17,7 @@ namespace game {
 class DestinationProvider;
 
 // Walks a non-player character on the navigation mesh. The agent only plans: each physics step
-// the body is moved to the agent's next position and turned along its wish. Once the path is
+// the body is driven to the agent's next position and turned along its wish. Once the path is
 // done and the agent at rest, the first active destination provider (the current behaviour's)
 // gives the next goal.
 class AgentWalk : public engine::Behaviour, public IMovement, public IInitializable {

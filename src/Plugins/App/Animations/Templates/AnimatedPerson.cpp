@@ -15,10 +15,11 @@ namespace game {
 engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
                                         const WeaponLoadoutSettings& loadout, DangerEventBus& bus,
-                                        HittableDestroyedEventBus& destroyedBus) {
+                                        HittableDestroyedEventBus& destroyedBus, const char* personTemplate) {
     const bool player = role == HumanoidRole::Player;
-    engine::GameObject& person =
-        world.Templates().Get(player ? PersonTemplate::kPlayerName : PersonTemplate::kName)(world);
+    engine::GameObject& person = world.Templates().Get(personTemplate != nullptr ? personTemplate
+                                                       : player                  ? PersonTemplate::kPlayerName
+                                                                : PersonTemplate::kName)(world);
     // The weapon upgrades fill it; the loadout's level stands until they do.
     if (player) person.AddComponent<WeaponLevelProviderSlot>(loadout.level);
     // The player's own death is no kill of anyone's to count.

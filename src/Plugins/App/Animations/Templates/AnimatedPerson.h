@@ -20,9 +20,12 @@ struct WeaponLoadoutSettings;
 // its hands and what it takes to use cars; the kits go on in the order they need. Everyone but
 // the player announces his death on the destroyed bus, as a policeman or a citizen by role; the
 // player carries the slots the upgrades fill instead of the constant providers.
+// personTemplate: the person template to start from instead of the role's (the builder of a
+// walker adds its walk afterwards).
 engine::GameObject& BuildAnimatedPerson(engine::World& world, HumanoidRole role,
                                         std::span<const AppearanceConfig* const> looks,
                                         const WeaponLoadoutSettings& loadout, DangerEventBus& bus,
-                                        HittableDestroyedEventBus& destroyedBus);
+                                        HittableDestroyedEventBus& destroyedBus,
+                                        const char* personTemplate = nullptr);
 
 }  // namespace game

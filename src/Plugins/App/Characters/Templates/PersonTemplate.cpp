@@ -32,9 +32,12 @@ namespace game {
 namespace {
 
 enum class Providers { Constant, PlayerSlots };
+// Controlled: the body walks and turns by the character's own movement. Navigation: whoever builds
+// the copy adds the walk (a navigation walker turns the body itself).
+enum class Walking { Controlled, Navigation };
 
 engine::GameObject& Build(engine::World& w, const PersonSettings& settings, DangerEventBus& bus,
-                          Providers providers) {
+                          Providers providers, Walking walking = Walking::Controlled) {
     engine::GameObject& person = w.CreateGameObject(PersonTemplate::kName);
     person.SetLayer(LayerIndex(GameLayer::Character));
     engine::GameObject& lookAt = w.CreateGameObject(PersonTemplate::kLookAtName, &person.GetTransform());
@@ -80,7 +83,7 @@ engine::GameObject& Build(engine::World& w, const PersonSettings& settings, Dang
         person.AddComponent<SprintDurationProviderSlot>(settings.sprintDuration);
     else
         person.AddComponent<ConstantSprintDurationProvider>(settings.sprintDuration);
-    person.AddComponent<CharacterMovement>(settings.movement);
+    if (walking == Walking::Controlled) person.AddComponent<CharacterMovement>(settings.movement);
     CharacterJump::Settings jump = settings.jump;
     jump.groundMask = LayerBit(GameLayer::Default) | LayerBit(GameLayer::Ground) |
                       LayerBit(GameLayer::Building) | LayerBit(GameLayer::Car);
@@ -91,7 +94,8 @@ engine::GameObject& Build(engine::World& w, const PersonSettings& settings, Dang
     person.AddComponent<MovementBlock>();
     person.AddComponent<Character_WhenStunned_BlockMovement>();
     person.AddComponent<TargetRotationLock_WhenStunned>();
-    person.AddComponent<RotateRigidbodyTowardsTarget>(&lookAt.GetTransform(), settings.turnSpeedByAngle);
+    if (walking == Walking::Controlled)
+        person.AddComponent<RotateRigidbodyTowardsTarget>(&lookAt.GetTransform(), settings.turnSpeedByAngle);
     person.AddComponent<Updater>(&person.GetTransform());
     return person;
 }
@@ -104,6 +108,9 @@ void PersonTemplate::Register(engine::World& world, const PersonSettings& settin
     });
     world.Templates().Register(kPlayerName, [settings, &bus](engine::World& w) -> engine::GameObject& {
         return Build(w, settings, bus, Providers::PlayerSlots);
+    });
+    world.Templates().Register(kWalkerName, [settings, &bus](engine::World& w) -> engine::GameObject& {
+        return Build(w, settings, bus, Providers::Constant, Walking::Navigation);
     });
 }
 

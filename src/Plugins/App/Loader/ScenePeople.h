@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class Character;
+struct CityModel;
+struct GameContent;
+
+// The people of the game scene: at the city's person points nearest the start, as many as the
+// behaviour content asks for, each drawing a behaviour from its district's distribution and
+// wandering that district's walking area. Their looks are the pedestrians' and the gangsters';
+// they carry fists and a pistol, which only the armed behaviours draw. Needs the districts and
+// navigation meshes in place.
+std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameContent& content,
+                                                  const CityModel& city, glm::vec3 start);
+
+}  // namespace game

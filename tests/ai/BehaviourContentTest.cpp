@@ -1,0 +1,114 @@
+#include "engine/TempDirectory.h"
+
+#include "Plugins/App/AI/Templates/BehaviourContent.h"
+#include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+
+#include "Engine/Content/AssetRegistry.h"
+#include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ai_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct BehaviourContentTest : ::testing::Test {
+    BehaviourContentTest()
+        : appearances(engine::ContentDocument::Load(
+                          std::filesystem::path(MM_CONTENT_DIR) / "appearances" / "appearances.json",
+                          "appearances.json")
+                          .Read(&game::AppearanceCatalog::Read)) {
+        game::WeaponContent::Register(registry);
+        registry.LoadAll(MM_CONTENT_DIR);
+    }
+
+    // A content folder with one behaviour and a people file naming it.
+    std::string LoadError(const std::string& behaviour, const std::string& people = kPeople) {
+        TempDirectory dir;
+        dir.Write("ai/behaviours/walker.json", behaviour);
+        dir.Write("ai/people.json", people);
+        try {
+            game::BehaviourContent content(dir.Path(), registry, appearances);
+        } catch (const engine::ContentError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    static constexpr const char* kPeople =
+        R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "walker"}]}}})";
+    static constexpr const char* kGood = R"({"Initial": "Walk", "States": [
+        {"Name": "Walk", "Transitions": [{"Trigger": "flee", "To": "Run"}]},
+        {"Name": "Run", "Timer": {"MaxTime": 3, "Trigger": "calm"}, "Transitions": [{"Trigger": "calm", "To": "Walk"}]}]})";
+
+    engine::AssetRegistry registry;
+    game::AppearanceCatalog appearances;
+};
+
+TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
+    const game::BehaviourContent content(MM_CONTENT_DIR, registry, appearances);
+    std::vector<std::string> ids;
+    for (const auto& behaviour : content.Behaviours()) ids.push_back(behaviour->id);
+    EXPECT_THAT(ids, ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "fighter"));
+    EXPECT_NE(content.FindTrigger("flee"), nullptr);
+    EXPECT_EQ(content.FindTrigger("flee"), content.FindTrigger("flee"));
+    EXPECT_EQ(content.DistributionFor("Downtown").Behaviours().size(), 4u);
+    EXPECT_EQ(&content.DistributionFor("Nowhere"), &content.DistributionFor("Default"));
+    EXPECT_GT(content.PeopleInScene(), 0);
+    const game::BehaviourDefinition& gangster = *content.FindBehaviour("armed_gangster");
+    ASSERT_TRUE(gangster.states[1].weapon.has_value());
+    EXPECT_EQ(gangster.states[1].weapon->kind, &game::WeaponContent::Get(registry, "pistol"));
+}
+
+TEST_F(BehaviourContentTest, MistakesNameTheirFileAndField) {
+    EXPECT_EQ(LoadError(kGood), "no error");
+    struct Row {
+        const char* behaviour;
+        const char* people;
+        std::vector<const char*> expected;
+    };
+    const Row rows[] = {
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk", "Transitions": [{"Trigger": "flee", "To": "Run"}]}]})",
+         kPeople,
+         {"content/ai/behaviours/walker.json", "States", "'Run', which is no state"}},
+        {R"({"Initial": "Sit", "States": [{"Name": "Walk"}]})",
+         kPeople,
+         {"walker.json", "Initial", "no state 'Sit'"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk", "Timer": {"MaxTime": 1, "Trigger": "calmm"}}]})",
+         kPeople,
+         {"walker.json", "States[0].Timer.Trigger", "fires 'calmm', which no transition listens for"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk", "Weapon": {"Kind": "bazooka"}}]})",
+         kPeople,
+         {"walker.json", "States[0].Weapon.Kind", "bazooka"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk", "Sped": 2}]})", kPeople, {"walker.json", "Sped"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk"}], "Response": {"Kind": "Triggers", "Triggers": []}})",
+         kPeople,
+         {"walker.json", "Response.Triggers"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk"}], "Response": {"Kind": "Branch", "States": ["Fly"],
+             "Entries": [{"Node": {"Kind": "Triggers", "Triggers": [{"Trigger": "x", "Probability": 1}]}}]}})",
+         kPeople,
+         {"walker.json", "Response"}},
+        {kGood,
+         R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "runner"}]}}})",
+         {"content/ai/people.json", "Distributions.Default.Behaviours[0].Behaviour",
+          "no behaviour 'runner'"}},
+        {kGood,
+         R"({"Memory": {}, "Distributions": {"Downtown": {"Behaviours": [{"Behaviour": "walker"}]}}})",
+         {"content/ai/people.json", "Distributions", "\"Default\""}},
+        {kGood,
+         R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "walker", "Appearances": "aliens"}]}}})",
+         {"people.json", "Appearances", "aliens"}},
+    };
+    for (const Row& row : rows) {
+        const std::string error = LoadError(row.behaviour, row.people);
+        SCOPED_TRACE(row.behaviour);
+        for (const char* part : row.expected) EXPECT_THAT(error, HasSubstr(part));
+    }
+}
+
+}  // namespace
+}  // namespace ai_test
