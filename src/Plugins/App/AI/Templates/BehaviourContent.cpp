@@ -4,6 +4,7 @@
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
 
 #include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentError.h"
 #include "Engine/Content/ContentReader.h"
 #include "Engine/Core/Errors.h"
 
@@ -323,18 +324,19 @@ BehaviourContent::BehaviourContent(const std::filesystem::path& contentDir,
     BehaviourReader reader(*this, registry, appearances);
     const std::filesystem::path folder = contentDir / kBehavioursFolder;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
+    if (files.empty()) throw engine::ContentError(folder.string(), "", "no behaviour files (*.json)");
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         const std::string id = file.stem().string();
-        const auto document = engine::ContentDocument::Load(
-            file, "content/" + std::string(kBehavioursFolder) + "/" + file.filename().string());
+        const auto document = engine::ContentDocument::Load(file, file.string());
         _behaviours.push_back(document.Read([&](ContentReader& r) { return reader.Behaviour(r, id); }));
     }
-    engine::ContentDocument::Load(contentDir / kPeopleFile, "content/" + std::string(kPeopleFile))
-        .Read([&](ContentReader& r) { reader.People(r); });
+    const std::filesystem::path people = contentDir / kPeopleFile;
+    engine::ContentDocument::Load(people, people.string()).Read([&](ContentReader& r) { reader.People(r); });
 }
 
 const BehaviourDefinition* BehaviourContent::FindBehaviour(std::string_view id) const {
