@@ -9,8 +9,18 @@
 namespace game {
 
 void District::Awake() {
-    ValidationExtensions::RequireInChildren(this, _trafficSystem);
-    ValidationExtensions::RequireInChildren(this, _walkingArea);
+    TrafficSystem();
+    WalkingArea();
+}
+
+game::TrafficSystem& District::TrafficSystem() const {
+    if (!_trafficSystem) ValidationExtensions::RequireInChildren(this, _trafficSystem);
+    return *_trafficSystem;
+}
+
+game::WalkingArea& District::WalkingArea() const {
+    if (!_walkingArea) ValidationExtensions::RequireInChildren(this, _walkingArea);
+    return *_walkingArea;
 }
 
 glm::vec3 District::Position() const {

@@ -12,16 +12,17 @@ class WalkingArea;
 // A part of the city: its traffic ring and walking area live below it.
 class District : public engine::Behaviour {
 public:
-    game::TrafficSystem& TrafficSystem() const { return *_trafficSystem; }
-    game::WalkingArea& WalkingArea() const { return *_walkingArea; }
+    // Valid before Awake too: a scene build hands districts to people before any creation hook runs.
+    game::TrafficSystem& TrafficSystem() const;
+    game::WalkingArea& WalkingArea() const;
     glm::vec3 Position() const;
 
 protected:
     void Awake() override;
 
 private:
-    game::TrafficSystem* _trafficSystem = nullptr;
-    game::WalkingArea* _walkingArea = nullptr;
+    mutable game::TrafficSystem* _trafficSystem = nullptr;
+    mutable game::WalkingArea* _walkingArea = nullptr;
 };
 
 }  // namespace game

@@ -78,7 +78,8 @@ glm::vec3 FarPointStateDestinationProvider::GetDestination() {
 
 void WalkingAreaRandomStateDestinationProvider::Awake() {
     StateDestinationProvider::Awake();
-    SceneCache::RequireAnywhereCached(this, _walkingArea);
+    // A district may have handed over its own area before this ran.
+    if (_walkingArea == nullptr) SceneCache::RequireAnywhereCached(this, _walkingArea);
 }
 
 void WalkingAreaRandomStateDestinationProvider::Construct(District& district) {
