@@ -12,8 +12,8 @@
 #include "Plugins/App/Modes/GameModeScoreAchievementStrategy.h"
 #include "Plugins/App/Modes/GameTimer.h"
 #include "Plugins/App/Modes/GameTimerPause.h"
+#include "Plugins/App/Modes/HighScoreProviders/GivenModeHighScoreProvider.h"
 #include "Plugins/App/Modes/HighScoreProviders/SessionModeHighScoreProvider.h"
-#include "Plugins/App/Modes/HighScoreProviders/SpecificModeHighScoreProvider.h"
 #include "Plugins/App/Modes/Leaderboards/ModeRuntimeLeaderboard.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
 #include "Plugins/App/Modes/SessionCountersFreezer.h"
@@ -58,7 +58,7 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
 RuntimeLeaderboardBase& ModeLeaderboard(engine::World& world, engine::GameObject& parent, const char* name,
                                         const GameMode& mode, const LeaderboardTiers& tiers) {
     engine::GameObject& object = Child(world, parent, name);
-    object.AddComponent<SpecificModeHighScoreProvider>(&mode);
+    object.AddComponent<GivenModeHighScoreProvider>(&mode);
     object.AddComponent<HardcodedLeaderboardDataProvider>();
     return object.AddComponent<CachedRuntimeLeaderboard>(&tiers);
 }

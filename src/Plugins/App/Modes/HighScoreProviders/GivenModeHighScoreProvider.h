@@ -5,10 +5,10 @@
 namespace game {
 
 // The stored best score of one configured mode.
-class SpecificModeHighScoreProvider : public ModeHighScoreProvider {
+class GivenModeHighScoreProvider : public ModeHighScoreProvider {
 public:
     // The mode must outlive the provider.
-    explicit SpecificModeHighScoreProvider(const GameMode* mode);
+    explicit GivenModeHighScoreProvider(const GameMode* mode);
 
     const GameMode& Mode() override { return *_mode; }
     std::int64_t HighScore() override { return GetFor(*_mode); }
