@@ -5,7 +5,7 @@
 #include "Plugins/App/Controls/InCarAutoCamera.h"
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
-#include "Plugins/App/Loader/GameHud.h"
+#include "Plugins/App/UI/GameHud.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/ConstantWeaponLevelProvider.h"
 

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
 #include "Plugins/App/Controls/InputHandler.h"
-#include "Plugins/App/Loader/GameHud.h"
+#include "Plugins/App/UI/GameHud.h"
 #include "Plugins/App/Weapons/Gun.h"
 
 #include "Engine/Input/Utf8.h"

@@ -1,4 +1,4 @@
-#include "Plugins/App/Loader/GameHud.h"
+#include "Plugins/App/UI/GameHud.h"
 
 #include "Plugins/App/Controls/CameraControls.h"
 #include "Plugins/App/Controls/HoldButton.h"
