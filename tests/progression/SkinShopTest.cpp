@@ -1,15 +1,17 @@
 #include "Plugins/App/Characters/Visuals/AppearanceConfig.h"
 #include "Plugins/App/MoneyAndScores/InMemoryMoneyStorage.h"
 #include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
-#include "Plugins/App/Skins/InMemorySkinSet.h"
+#include "Plugins/App/Persistence/Skins/PersistentSkinsStorage.h"
 #include "Plugins/App/Skins/SkinShop.h"
 #include "Plugins/App/Skins/SkinsSettings.h"
+#include "Plugins/Persistence/ModelSerializer.h"
 #include "Plugins/Validation/SceneCache.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,7 +29,11 @@ protected:
         engine::GameObject& stores = world.CreateGameObject("Stores");
         stores.AddComponent<game::InMemoryMoneyStorage>();
         wallet = &stores.AddComponent<game::PersistentMoneyCounter>();
-        skins = &stores.AddComponent<game::InMemorySkinSet>(&standard);
+        // Saved in the test program's own data folder; every test starts from a fresh file.
+        stores.AddComponent<game::BinaryModelSerializer>("skin-shop-test.save");
+        stores.AddComponent<game::PersistentSkinsContainer>().SetModel({});
+        skins = &stores.AddComponent<game::PersistentSkinsStorage>(
+            std::vector<const game::AppearanceConfig*>{&red, &gold}, &standard);
         shop = &world.CreateGameObject("Shop").AddComponent<game::SkinShop>(&prices);
         shop->Purchased().Subscribe([this](const game::AppearanceConfig& skin) { bought.push_back(&skin); });
         shop->SkinsUpdated().Subscribe([this] { ++updates; });
@@ -44,7 +50,7 @@ protected:
     game::SkinPurchaseConfig prices{{{&red, 1500}, {&gold, 12000}}};
     engine::World world{engine::WorldOptions{.headless = true}};
     game::PersistentMoneyCounter* wallet = nullptr;
-    game::InMemorySkinSet* skins = nullptr;
+    game::PersistentSkinsStorage* skins = nullptr;
     game::SkinShop* shop = nullptr;
     std::vector<const game::AppearanceConfig*> bought;
     int updates = 0;
@@ -87,7 +93,7 @@ TEST_F(SkinShopTest, PoorAndUnownedIsRefusedRichBuysThenWearsOwnedWears) {
     }
     std::vector<const game::AppearanceConfig*> owned;
     shop->SkinSet().GetAll(owned);
-    EXPECT_EQ(owned, (std::vector<const game::AppearanceConfig*>{&standard, &red, &gold}));
+    EXPECT_THAT(owned, testing::UnorderedElementsAre(&standard, &red, &gold));
 }
 
 TEST_F(SkinShopTest, ChangesToTheSetReachTheShopsListenersAndANegativePriceIsRefusedUntouched) {

@@ -6,7 +6,7 @@
 #include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
 #include "Plugins/App/Upgrades/InMemoryUpgradeLevelsStorage.h"
 #include "Plugins/App/Upgrades/UpgradeManager.h"
-#include "Plugins/App/Upgrades/UpgradeMaxHealthOverride.h"
+#include "Plugins/App/Upgrades/UpgradeProviders.h"
 #include "Plugins/App/Upgrades/UpgradesSettings.h"
 #include "Plugins/Validation/SceneCache.h"
 

@@ -6,6 +6,8 @@ namespace game {
 template <class T>
 class IModelContainer {
 public:
+    using ModelType = T;
+
     virtual ~IModelContainer() = default;
     virtual T& Model() = 0;
     virtual void SetModel(T model) = 0;

@@ -2,10 +2,9 @@
 #include "Plugins/App/PickUps/Conditions/PickUpCondition_CharacterIsAlive.h"
 #include "Plugins/App/PickUps/Conditions/PickUpCondition_NotInVehicle.h"
 #include "Plugins/App/PickUps/PickUpCollector.h"
+#include "Plugins/App/PickUps/PickupPlacement.h"
 #include "Plugins/App/Skins/SkinAppearance.h"
-#include "Plugins/App/Upgrades/UpgradeMaxHealthOverride.h"
-#include "Plugins/App/Upgrades/UpgradeSprintDurationProvider.h"
-#include "Plugins/App/Upgrades/UpgradeWeaponLevelProvider.h"
+#include "Plugins/App/Upgrades/UpgradeProviders.h"
 
 #include "Plugins/App/AI/Movement/NavMeshSettings.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
@@ -288,6 +287,7 @@ GameContent::GameContent(const std::filesystem::path& dir)
       upgrades(UpgradesSettings::Load(dir / "upgrades" / "upgrades.json")),
       skins(SkinsSettings::Load(dir / "skins" / "skins.json", appearances)) {
     Loaded(registry, dir);
+    pickups = PickupsSettings::Load(dir / "pickups" / "pickups.json", registry);
     player.CheckReferences(registry, appearances, dir / "characters" / "player.json");
     // The kinds every armed person carries are the game's, not the designer's, choice.
     try {
@@ -347,6 +347,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     world.CreateGameObject("Navigation Settings")
         .AddComponent<NavMeshSettings>(content.behaviours->PathIterationsPerFrame());
     scene.people = PlacePeopleAtPersonPoints(world, content, city, at);
+    scene.pickups = PickupPlacement::AtPickupPoints(world, content.pickups);
     return scene;
 }
 

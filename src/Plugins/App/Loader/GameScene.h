@@ -8,6 +8,7 @@
 #include "Plugins/App/Modes/GameModes.h"
 #include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
 #include "Plugins/App/MoneyAndScores/ScoresSettings.h"
+#include "Plugins/App/PickUps/PickupPlacement.h"
 #include "Plugins/App/Skins/SkinsSettings.h"
 #include "Plugins/App/Upgrades/UpgradesSettings.h"
 #include "Plugins/App/Vehicles/Templates/CarSettings.h"
@@ -46,6 +47,8 @@ struct GameContent {
     GameModes modes;
     UpgradesSettings upgrades;
     SkinsSettings skins;
+    // After the registry (the guns they hand out).
+    PickupsSettings pickups;
     // The people's behaviour automata and distributions; after the registry (weapon kinds).
     std::unique_ptr<BehaviourContent> behaviours;
 
@@ -76,6 +79,8 @@ struct GameScene {
     Car* occupiedCar = nullptr;
     Character* seatedDriver = nullptr;
     SessionObjects session;
+    // At the city's pickup points: the spots and the standalone pickups.
+    PickupPlacement::Placed pickups;
 
     // The city's navigation meshes, districts and points go in last, once its bake is done.
     static GameScene Build(engine::World& world, GameContent& content, GameCity& city);

@@ -2,13 +2,18 @@
 
 #include "Plugins/App/AI/BehaviourCensus.h"
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/Visuals/AppearanceConfig.h"
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/KillCounter.h"
 #include "Plugins/App/Modes/GameTimer.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
+#include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Skins/IReadOnlySkinSet.h"
+#include "Plugins/App/Skins/SkinShop.h"
+#include "Plugins/App/Upgrades/UpgradeManager.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
@@ -69,6 +74,13 @@ std::string DescribePlayer(const GameScene& scene) {
             player["reserve"] = gun->ProjectilesCount();
         }
     }
+    // What he has bought and carries over to the next start.
+    player["skin"] = scene.session.skins->SkinSet().GetActive().ID();
+    player["wallet"] = scene.session.wallet->CurrentMoney();
+    UpgradeManager& upgrades = *scene.session.upgrades;
+    player["upgrades"] = {{"health", upgrades.GetLevel(upgrades.Health())},
+                          {"endurance", upgrades.GetLevel(upgrades.Endurance())},
+                          {"ammo", upgrades.GetLevel(upgrades.Ammo())}};
     player["seat"] = DescribeSeat(*scene.player);
     player["kills"] = scene.kills->Kills();
     return player.dump();

@@ -29,14 +29,15 @@
 #include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyStorage.h"
 #include "Plugins/App/Persistence/Session/PersistentSessionContainer.h"
 #include "Plugins/App/Persistence/Session/PersistentSessionPresenter.h"
+#include "Plugins/App/Persistence/Skins/PersistentSkinsStorage.h"
 #include "Plugins/App/Persistence/Statistics/OnSpentMoney_AddToStatistics.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsContainer.h"
 #include "Plugins/App/Persistence/Statistics/PersistentStatisticsStorage.h"
 #include "Plugins/App/Persistence/Statistics/StatisticsContainerPrewarm.h"
+#include "Plugins/App/Persistence/Upgrades/PersistentUpgradeLevelsStorage.h"
 #include "Plugins/App/Shared/PauseUtility.h"
-#include "Plugins/App/Skins/InMemorySkinSet.h"
+#include "Plugins/App/Skins/SkinPurchaseConfig.h"
 #include "Plugins/App/Skins/SkinShop.h"
-#include "Plugins/App/Upgrades/InMemoryUpgradeLevelsStorage.h"
 #include "Plugins/App/Upgrades/UpgradeManager.h"
 #include "Plugins/Persistence/ModelSerializer.h"
 
@@ -84,9 +85,18 @@ void SessionObjects::EnsureStorages(engine::World& world, const GameContent& con
     engine::GameObject& session = Child(world, storages, "Session");
     session.AddComponent<BinaryModelSerializer>("session.save");
     session.AddComponent<PersistentSessionPresenter>(&session.AddComponent<PersistentSessionContainer>());
-    // Until the saves keep them, the upgrade levels and skins last as long as the run.
-    storages.AddComponent<InMemoryUpgradeLevelsStorage>();
-    storages.AddComponent<InMemorySkinSet>(content.appearances.Find(content.player.appearance));
+    engine::GameObject& upgrades = Child(world, storages, "Upgrades");
+    upgrades.AddComponent<BinaryModelSerializer>("upgrades.save");
+    upgrades.AddComponent<PersistentUpgradesContainer>();
+    upgrades.AddComponent<PersistentUpgradeLevelsStorage>();
+    engine::GameObject& skins = Child(world, storages, "Skins");
+    skins.AddComponent<BinaryModelSerializer>("skins.save");
+    skins.AddComponent<PersistentSkinsContainer>();
+    std::vector<const AppearanceConfig*> forSale;
+    for (const SkinPurchaseConfig::SkinPrice& entry : content.skins.prices.SkinPrices())
+        forSale.push_back(entry.Appearance);
+    skins.AddComponent<PersistentSkinsStorage>(std::move(forSale),
+                                               content.appearances.Find(content.player.appearance));
 }
 
 SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {

@@ -12,7 +12,7 @@ class PickupableWeapon final : public engine::Component, public IPickupable {
 public:
     explicit PickupableWeapon(const GunConfig* gun) : _gun(gun) {}
 
-    const WeaponConfig& WeaponConfig() const { return *_gun; }
+    const game::WeaponConfig& WeaponConfig() const { return *_gun; }
     void PickUpBy(PickUpCollector& collector) const override { collector.PickUp(*_gun); }
 
 private:

@@ -1,24 +1,23 @@
 #pragma once
 
 #include "Plugins/App/MoneyAndScores/HighScoreStorageBase.h"
+#include "Plugins/App/Persistence/MoneyAndScores/PersistentMoneyAndScoreContainer.h"
+#include "Plugins/App/Persistence/PersistentStorage.h"
 
 namespace game {
 
-class PersistentMoneyAndScoreContainer;
-
 // The best score of each mode in the money-and-scores save.
-class PersistentHighScoreStorage : public HighScoreStorageBase {
+class PersistentHighScoreStorage
+    : public PersistentStorage<HighScoreStorageBase, PersistentMoneyAndScoreContainer> {
 public:
-    std::int64_t TimerHighScore() const override;
-    void SetTimerHighScore(std::int64_t score) override;
-    std::int64_t CreativeViolenceHighScore() const override;
-    void SetCreativeViolenceHighScore(std::int64_t score) override;
-
-protected:
-    void Awake() override;
-
-private:
-    PersistentMoneyAndScoreContainer* _container = nullptr;
+    std::int64_t TimerHighScore() const override { return Read(&Model::TimerHighScore); }
+    void SetTimerHighScore(std::int64_t score) override { Store(&Model::TimerHighScore, score); }
+    std::int64_t CreativeViolenceHighScore() const override {
+        return Read(&Model::CreativeViolenceHighScore);
+    }
+    void SetCreativeViolenceHighScore(std::int64_t score) override {
+        Store(&Model::CreativeViolenceHighScore, score);
+    }
 };
 
 }  // namespace game
