@@ -60,7 +60,9 @@ int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::ti
                                .seed = options.seed,
                                .contentDir = engine::Paths::ContentDir(),
                                .navMeshCache = engine::Paths::CacheDir() / "navmesh",
-                               .launch = launch});
+                               .launch = launch,
+                               // The scripts were recorded aiming by hand.
+                               .autoAim = replay ? std::optional<bool>(false) : std::nullopt});
     if (replay) runtime.Input().Replay(std::move(*replay));
     if (!options.recordScript.empty()) runtime.Input().Record(options.recordScript, options.seed);
     // A scene that cannot be built (bad content) ends the run with its error instead of a log line.

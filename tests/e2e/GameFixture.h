@@ -111,7 +111,8 @@ protected:
     glm::vec3 PlayerPosition() const { return scene.player->GetTransform().Position(); }
     int Equipped() const { return scene.arsenal->EquippedWeaponIndex(); }
 
-    game::GameRuntime runtime{{.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR}};
+    // Aiming by hand unless a test switches the aid on; the machine's settings play no part.
+    game::GameRuntime runtime{{.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR, .autoAim = false}};
     engine::World& world = runtime.World();
     engine::InputSystem& input = runtime.Input();
     engine::UiSystem& ui = runtime.Ui();

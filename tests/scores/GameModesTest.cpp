@@ -1,5 +1,7 @@
 #include "ScoresFixture.h"
 
+#include "Plugins/App/Characters/Revive/Revival.h"
+
 namespace {
 
 using game::TargetType;
@@ -82,6 +84,7 @@ TEST_F(GameModes, TheTimersEndPausesTheGameAndFreezesTheCountersForGood) {
 
 // The player dies a second in, lies dead for a second and is restarted; then he kills someone.
 void DieAndComeBack(GameModes& test, const game::GameMode& mode) {
+    test.player->GetGameObject().AddComponent<game::Revival>();
     test.player->GetGameObject().AddComponent<game::RestartAfterDeath>(glm::vec3(0), glm::quat(1, 0, 0, 0),
                                                                        1.0f);
     test.Build(mode);
@@ -106,6 +109,7 @@ TEST_F(GameModes, DeathFreezesTheCountersUntilThePlayerIsBack) {
 // Ended, the game stays paused, so nothing restarts; should time run again regardless, a restart
 // still must not bring back the counters of a session whose time is up.
 TEST_F(GameModes, ACountdownThatRanOutKeepsTheCountersFrozenThroughARestart) {
+    player->GetGameObject().AddComponent<game::Revival>();
     player->GetGameObject().AddComponent<game::RestartAfterDeath>(glm::vec3(0), glm::quat(1, 0, 0, 0), 1.0f);
     game::TimerGameMode oneSecond(1.0f);
     Build(oneSecond);

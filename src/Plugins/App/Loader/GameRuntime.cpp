@@ -7,6 +7,7 @@
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Upgrades/ShopOverlayView.h"
+#include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 
 #include "Engine/Core/Errors.h"
@@ -74,6 +75,7 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
       _animation(_world),
       _physics(_world),
       _navigation(_world, CityNavAreas()) {
+    if (options.autoAim) AutoAimSettings::Fix(options.autoAim);
     // People far from this world's camera animate less often.
     _animation.SetViewpoint([this]() -> std::optional<glm::vec3> {
         const engine::Camera* camera = engine::Camera::Main();
@@ -86,7 +88,9 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
     });
 }
 
-GameRuntime::~GameRuntime() = default;
+GameRuntime::~GameRuntime() {
+    if (_options.autoAim) AutoAimSettings::Fix(std::nullopt);
+}
 
 void GameRuntime::RegisterScene(int buildIndex, std::string name, engine::SceneBuilder build,
                                 engine::ScenePreparation prepare) {

@@ -38,6 +38,8 @@ struct GameRuntimeOptions {
     int agentsPerType = GameCity::kAgentsPerType;
     // The scene-ready time counts from here; main passes the moment it started.
     std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
+    // The aiming aid held on or off for the run, whatever the player's setting; none: his setting.
+    std::optional<bool> autoAim{};
 };
 
 struct WindowedRunOptions {

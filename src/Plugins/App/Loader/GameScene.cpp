@@ -12,9 +12,12 @@
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
 
+#include "Plugins/App/Animations/CharacterIK.h"
 #include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Characters/Revive/Revival.h"
+#include "Plugins/App/Characters/Revive/RevivalHandler_Obstruction.h"
 #include "Plugins/App/Characters/Templates/PersonSettingsLoader.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
 #include "Plugins/App/City/CityColliders.h"
@@ -29,9 +32,11 @@
 #include "Plugins/App/Controls/InputHandler.h"
 #include "Plugins/App/Controls/InputHandler_OnRotatedCamera_ResetBlend.h"
 #include "Plugins/App/Controls/KeyboardMouseControls.h"
+#include "Plugins/App/Factories/RegisteredObjectSet.h"
 #include "Plugins/App/Loader/DebugWeapons.h"
 #include "Plugins/App/Loader/GameCity.h"
 #include "Plugins/App/Loader/KillCounter.h"
+#include "Plugins/App/Loader/OnKey_RevivePlayer.h"
 #include "Plugins/App/Loader/RestartAfterDeath.h"
 #include "Plugins/App/Loader/SeatedAtStart.h"
 #include "Plugins/App/Modes/RuntimeGameMode.h"
@@ -40,11 +45,17 @@
 #include "Plugins/App/UI/GameHud.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/Revival/RevivalHandler_CharacterInVehicle.h"
 #include "Plugins/App/Vehicles/Templates/CarSettingsLoader.h"
 #include "Plugins/App/Vehicles/Templates/CarTemplate.h"
+#include "Plugins/App/Weapons/AimWeights/AimAtNearestTarget.h"
+#include "Plugins/App/Weapons/AimWeights/AimConditions.h"
+#include "Plugins/App/Weapons/AimWeights/AimParameters.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/GunConfig.h"
+#include "Plugins/App/Weapons/Revival/RevivalHandler_CharacterArsenal.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/TargetContainer.h"
 #include "Plugins/App/Weapons/Templates/RocketPools.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
@@ -92,6 +103,39 @@ const AppearanceConfig& RequireAppearance(const GameContent& content, const std:
     return *look;
 }
 
+// Revived in place he is out of any car, clear of what stands where he died, and keeps his guns.
+void AddRevival(engine::GameObject& person) {
+    person.AddComponent<RevivalHandler_CharacterInVehicle>();
+    person.AddComponent<RevivalHandler_Obstruction>(RevivalHandler_Obstruction::Settings{
+        .obstructionMask = LayerBit(GameLayer::Building) | LayerBit(GameLayer::Car)});
+    person.AddComponent<RevivalHandler_CharacterArsenal>();
+    person.AddComponent<Revival>();
+}
+
+// The people and cars in play, as targets for the aiming aid and cars for the police to take.
+void AddTargets(engine::World& world) {
+    engine::GameObject& targets = world.CreateGameObject("Targets");
+    targets.AddComponent<factories::RegisteredObjectSet<Character>>();
+    targets.AddComponent<factories::RegisteredObjectSet<Car>>();
+    targets.AddComponent<TargetContainer>();
+}
+
+// The aiming aid on a point below his look-at, which his chest follows: the look-at keeps the
+// camera's heading, and the aid pulls the point onto a target for a while after each shot.
+void AddAimingAid(engine::World& world, engine::GameObject& player) {
+    engine::Transform* lookAt = player.GetTransform().Find(PersonTemplate::kLookAtName);
+    engine::GameObject& aimPoint = world.CreateGameObject("Aim Point", lookAt);
+    aimPoint.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    aimPoint.AddComponent<AimCondition_AutoAimIsOn>();
+    aimPoint.AddComponent<AimCondition_NotInVehicle>();
+    aimPoint.AddComponent<PlayerAttackTimer>();
+    aimPoint.AddComponent<AimDistanceParameter>();
+    aimPoint.AddComponent<AimViewportParameter>();
+    aimPoint.AddComponent<LastTargetWeightModifier>();
+    aimPoint.AddComponent<AimAtNearestTarget>();
+    if (CharacterIK* ik = player.GetComponentInChildren<CharacterIK>()) ik->LookAt = &aimPoint.GetTransform();
+}
+
 // The launcher G hands out fires from the scene's rocket pool.
 void RegisterPlayer(engine::World& world, GameContent& content, const RocketPools& rocketPools) {
     const AppearanceConfig* look = &RequireAppearance(content, content.player.appearance, "the player");
@@ -123,6 +167,7 @@ void RegisterPlayer(engine::World& world, GameContent& content, const RocketPool
                                    // Bystanders hear the player's misses and see his drawn gun.
                                    person.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&bus);
                                    person.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&bus);
+                                   AddRevival(person);
                                    return person;
                                });
 }
@@ -175,6 +220,7 @@ engine::Transform& AddCameraAndControls(engine::World& world, engine::GameObject
         debugReserves.push_back(weapon.reserve);
     }
     controls.AddComponent<DebugWeapons>(std::move(debugKinds), std::move(debugReserves));
+    controls.AddComponent<OnKey_RevivePlayer>();
     InputHandler::Settings settings;
     // Looking up lowers the eye behind the player: a little keeps it above the street even 10 m
     // back in a car; looking down stops short of straight down, where the heading is lost.
@@ -316,6 +362,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     // The player's upgrades read their levels from the storages as soon as he is made.
     SessionObjects::EnsureStorages(world, content);
     GameScene scene;
+    AddTargets(world);
     const CityPoint& start = city.PlayerStart();
     engine::GameObject& player = world.Instantiate(kPlayerTemplate);
     player.GetTransform().SetPositionAndRotation(start.Position, engine::Euler(0, start.Yaw, 0));
@@ -323,6 +370,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     scene.player = player.GetComponent<Character>();
     scene.arsenal = player.GetComponent<CharacterArsenal>();
     engine::Transform& cameraNode = AddCameraAndControls(world, player, content);
+    AddAimingAid(world, player);
     scene.session = SessionObjects::Add(world, content);
     // Free play resumes where a session cut short left off.
     world.CreateGameObject("Session Reporter")

@@ -1,6 +1,8 @@
 #include "Plugins/App/Loader/RestartAfterDeath.h"
 
-#include "Plugins/App/Shared/IInitializable.h"
+#include "Plugins/App/Characters/Revive/Revival.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -12,6 +14,18 @@ namespace game {
 void RestartAfterDeath::Awake() {
     Character_OnDied_Base::Awake();
     _body = GetCharacter().GetComponent<engine::Rigidbody>();
+    ValidationExtensions::RequireInChildren(&GetCharacter(), _revival);
+    _arsenal = GetCharacter().GetComponentInChildren<CharacterArsenal>();
+}
+
+void RestartAfterDeath::OnEnable() {
+    Character_OnDied_Base::OnEnable();
+    _onRevived = _revival->Revived().Subscribe([this](Revival&) { _remaining = 0.0f; }, this);
+}
+
+void RestartAfterDeath::OnDisable() {
+    Character_OnDied_Base::OnDisable();
+    _revival->Revived().Unsubscribe(_onRevived);
 }
 
 void RestartAfterDeath::OnDied(const DangerArgs&) {
@@ -27,15 +41,13 @@ void RestartAfterDeath::Update() {
 void RestartAfterDeath::Restart() {
     Character& character = GetCharacter();
     character.GetTransform().SetPositionAndRotation(_start, _rotation);
-    // Everything that keeps state between spawns starts over: health, physics, animation, the
-    // arsenal and its weapons.
-    character.GetGameObject().GetComponentsInChildren(_parts);
-    for (IInitializable* part : _parts) part->Initialize();
     if (_body != nullptr) {
         _body->SetVelocity(glm::vec3(0.0f));
         _body->SetAngularVelocity(glm::vec3(0.0f));
     }
-    _restarted.Raise(*this);
+    _revival->Revive();
+    // A fresh start, unlike a revival where he fell: only the weapons he started with.
+    if (_arsenal != nullptr) _arsenal->Initialize();
 }
 
 }  // namespace game

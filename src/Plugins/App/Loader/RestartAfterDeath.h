@@ -5,29 +5,29 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include <vector>
-
 namespace engine {
 class Rigidbody;
 }
 
 namespace game {
 
-class IInitializable;
+class CharacterArsenal;
+class Revival;
 
-// Stands in for the death screen and revival: a dead player lies in his death pose for a few
-// seconds, then starts again at the start point as he was spawned, with full health.
+// Stands in for the death screen: a dead player lies in his death pose for a few seconds, then is
+// revived at the start point with only the weapons he started with. Revived sooner (the debug
+// key), he stays where he was and keeps his arsenal.
 class RestartAfterDeath : public Character_OnDied_Base {
 public:
     RestartAfterDeath(glm::vec3 start, glm::quat rotation, float delay = 4.0f)
         : _start(start), _rotation(rotation), _delay(delay) {}
 
     bool IsWaiting() const { return _remaining > 0.0f; }
-    // Raised once the player is back on his feet at the start.
-    engine::Event<RestartAfterDeath&>& Restarted() { return _restarted; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDied(const DangerArgs& dangerArgs) override;
 
@@ -39,8 +39,9 @@ private:
     float _delay;
     float _remaining = 0.0f;
     engine::Rigidbody* _body = nullptr;
-    std::vector<IInitializable*> _parts;
-    engine::Event<RestartAfterDeath&> _restarted;
+    Revival* _revival = nullptr;
+    CharacterArsenal* _arsenal = nullptr;  // none: nothing to take back
+    engine::SubscriptionId _onRevived;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
-#include "Plugins/App/Loader/RestartAfterDeath.h"
+#include "Plugins/App/Characters/Revive/Revival.h"
 #include "Plugins/App/Modes/GameTimer.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
@@ -15,7 +15,7 @@ void SessionCountersFreezer::Awake() {
     Player* player = nullptr;
     SceneCache::RequireAnywhereCached(this, player);
     _player = &player->GetCharacter();
-    _revival = _player->GetComponentInChildren<RestartAfterDeath>();
+    _revival = _player->GetComponentInChildren<Revival>();
     SceneCache::RequireAnywhereCached(this, _sessionMoneyCounter);
     SceneCache::RequireAnywhereCached(this, _sessionScoreCounter);
 }
@@ -23,14 +23,13 @@ void SessionCountersFreezer::Awake() {
 void SessionCountersFreezer::OnEnable() {
     _onPlayerDied = _player->Destroyed().Subscribe([this](IHittable&, const DangerArgs&) { Freeze(); }, this);
     _onTimerEnded = _gameTimer->Ended().Subscribe([this](GameTimer&) { Freeze(); }, this);
-    if (_revival)
-        _onRevived = _revival->Restarted().Subscribe([this](RestartAfterDeath&) { Unfreeze(); }, this);
+    if (_revival) _onRevived = _revival->Revived().Subscribe([this](Revival&) { Unfreeze(); }, this);
 }
 
 void SessionCountersFreezer::OnDisable() {
     _player->Destroyed().Unsubscribe(_onPlayerDied);
     _gameTimer->Ended().Unsubscribe(_onTimerEnded);
-    if (_revival) _revival->Restarted().Unsubscribe(_onRevived);
+    if (_revival) _revival->Revived().Unsubscribe(_onRevived);
 }
 
 void SessionCountersFreezer::Freeze() {

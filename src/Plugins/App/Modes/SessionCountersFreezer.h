@@ -7,13 +7,12 @@ namespace game {
 
 class Character;
 class GameTimer;
-class RestartAfterDeath;
+class Revival;
 class SessionMoneyCounter;
 class SessionScoreCounter;
 
 // Stops the session's score and money from counting while the player is dead and once the
-// timer has ended. The player's restart after death (standing in for revival) starts them
-// again, unless the timer has ended.
+// timer has ended. The player's revival starts them again, unless the timer has ended.
 class SessionCountersFreezer : public engine::Behaviour {
 protected:
     void Awake() override;
@@ -26,7 +25,7 @@ private:
 
     GameTimer* _gameTimer = nullptr;
     Character* _player = nullptr;
-    RestartAfterDeath* _revival = nullptr;  // none: the player is not brought back
+    Revival* _revival = nullptr;  // none: the player is not brought back
     SessionMoneyCounter* _sessionMoneyCounter = nullptr;
     SessionScoreCounter* _sessionScoreCounter = nullptr;
     engine::SubscriptionId _onPlayerDied;

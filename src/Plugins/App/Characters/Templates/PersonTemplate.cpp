@@ -16,6 +16,7 @@
 #include "Plugins/App/Characters/Movement/SprintDurationProviderSlot.h"
 #include "Plugins/App/Characters/Movement/Stun.h"
 #include "Plugins/App/Characters/Movement/TargetRotationLock_WhenStunned.h"
+#include "Plugins/App/Factories/RegisteredObjectSet.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Shared/Updates/Updater.h"
 
@@ -75,6 +76,8 @@ engine::GameObject& Build(engine::World& w, const PersonSettings& settings, Dang
     character.SetInitialTeam(settings.team);
     character.SetDefaultMaxHealth(settings.maxHealth);
     character.SetPositionOffset(settings.aimOffset);
+    // A target for the player's aiming aid and a person the police can find.
+    person.AddComponent<factories::JoinObjectSet<Character>>();
     person.AddComponent<Character_OnDied_DisablePhysics>();
     person.AddComponent<Character_OnWasHit_BroadcastDanger>(&bus);
     person.AddComponent<CharacterCollisionDetector>();

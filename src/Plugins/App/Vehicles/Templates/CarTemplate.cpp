@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/HealthComponent.h"
 #include "Plugins/App/Characters/Target.h"
+#include "Plugins/App/Factories/RegisteredObjectSet.h"
 #include "Plugins/App/MoneyAndScores/Broadcast/Hittable_OnDestroyed_Broadcast.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Shared/Updates/Updater.h"
@@ -128,6 +129,8 @@ engine::GameObject& Build(engine::World& w, const CarSettings& s, DangerEventBus
         axles.push_back(axle);
     }
     root.AddComponent<Car>(s.drive, std::move(axles));
+    // A target for the aiming aid and a car the police may take.
+    root.AddComponent<factories::JoinObjectSet<Car>>();
     drawing.AddComponent<CarDamageEffects>();
     root.AddComponent<CarCollisionDamage>(s.damageCoefficient);
     root.AddComponent<CarHit>(s.hitMinSpeed);
