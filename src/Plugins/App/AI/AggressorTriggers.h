@@ -4,7 +4,7 @@
 #include "Plugins/FSA/Components/Easy/EasyTrigger.h"
 #include "Plugins/FSA/Components/ITransitionListener.h"
 
-#include "Engine/Core/Handle.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnedHandle.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ protected:
     void OnUpdate(float deltaTime, IFsa<EasyTriggerRef>& fsa) override;
 
 private:
-    engine::Handle<ITarget> _firedFor;
+    spawning::SpawnedHandle<ITarget> _firedFor;
 };
 
 }  // namespace game

@@ -67,7 +67,8 @@ void DangerMemory::TrySetSource(ITarget* source) {
         int rememberedPriority = 0;
         if (TryGetPriority(remembered, rememberedPriority) && priority < rememberedPriority) return;
     }
-    _lastDangerSource = source;
+    // The same one again keeps the spawn it was remembered in.
+    if (remembered != source) _lastDangerSource = source;
     _remembers = true;
 }
 

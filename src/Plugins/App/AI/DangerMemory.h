@@ -2,10 +2,10 @@
 
 #include "Plugins/App/Characters/Team.h"
 #include "Plugins/App/Shared/IInitializable.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnedHandle.h"
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Handle.h"
 
 #include <vector>
 
@@ -20,8 +20,9 @@ class ITarget;
 
 // The character's current aggressor. Offers come from the danger bus (when the conditions hold),
 // from being thrown out of a car and from missions; the team priorities decide whether an offer
-// replaces the one remembered. The aggressor is held by handle, so it stops counting once that
-// character is gone, and by IsActive once it is dead or despawned.
+// replaces the one remembered. The aggressor is held by a spawned handle, so it stops counting once
+// that character is gone or handed out again by its pool, and by IsActive once it is dead or
+// despawned.
 class DangerMemory : public engine::Behaviour, public IInitializable {
 public:
     struct TeamPriority {
@@ -57,7 +58,7 @@ private:
     void OnDanger(const DangerArgs& args, const ITarget* hittable);
 
     Settings _settings;
-    engine::Handle<ITarget> _lastDangerSource;
+    spawning::SpawnedHandle<ITarget> _lastDangerSource;
     bool _remembers = false;
     Character* _character = nullptr;
     CharacterInVehicle* _characterInVehicle = nullptr;
