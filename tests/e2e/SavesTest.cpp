@@ -1,5 +1,8 @@
+#include "render/XvfbDisplay.h"
+
 #include "Plugins/App/Persistence/MoneyAndScores/MoneyAndScoreModel.h"
 #include "Plugins/App/Persistence/Session/SessionModel.h"
+#include "Plugins/App/Persistence/Upgrades/UpgradesModel.h"
 #include "Plugins/Persistence/Serialization/ModelCodec.h"
 
 #include "Engine/Util/Files.h"
@@ -12,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -22,6 +27,7 @@
 namespace {
 
 const std::string kRocketKill = std::string(MM_E2E_DIR) + "/rocket-kill.txt";
+const std::string kBuyFromOverlay = std::string(MM_E2E_DIR) + "/buy-from-overlay.txt";
 
 // The summary line, and the log too when asked.
 std::string RunGame(const std::string& arguments, bool withLog = false) {
@@ -51,6 +57,40 @@ protected:
         return game::ModelCodec(game::ModelForm::Binary).Decode<game::MoneyAndScoreModel>(*bytes).Money;
     }
 
+    // The health level as the upgrades save holds it now; -1 while there is none.
+    int StoredHealthLevel() const {
+        const auto bytes = engine::ReadFile(dir / "upgrades.save");
+        if (!bytes) return -1;
+        return game::ModelCodec(game::ModelForm::Binary).Decode<game::UpgradesModel>(*bytes).MaxHealthLevel;
+    }
+
+    // Plays the script with this test's data folder until saved() holds (60 s at most), a moment
+    // longer, still saving, then kills the game with SIGKILL. False when it ended by itself first.
+    bool KillMidPlay(bool headless, const std::string& script, const std::function<bool()>& saved) const {
+        const std::string dataDir = dir.string();
+        const pid_t game = ::fork();
+        if (game == 0) {
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, 1);
+            ::dup2(devNull, 2);
+            std::vector<const char*> arguments{MM_GAME_BINARY, "--frames",   "100000000",    "--input",
+                                               script.c_str(), "--data-dir", dataDir.c_str()};
+            if (headless) arguments.push_back("--headless");
+            arguments.push_back(nullptr);
+            ::execv(MM_GAME_BINARY, const_cast<char* const*>(arguments.data()));
+            ::_exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!saved() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(game, SIGKILL);
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
     std::filesystem::path dir;
 };
 
@@ -65,25 +105,8 @@ TEST_F(Saves, MoneyEarnedInOneRunIsThereInTheNext) {
 
 // Killed in the middle of play, after the kill was paid: the next start has the money.
 TEST_F(Saves, AGameKilledMidPlayLosesNothingThatWasWritten) {
-    const std::string dataDir = dir.string();
-    const pid_t game = ::fork();
-    if (game == 0) {
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devNull, 1);
-        ::dup2(devNull, 2);
-        ::execl(MM_GAME_BINARY, MM_GAME_BINARY, "--headless", "--frames", "100000000", "--input",
-                kRocketKill.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (StoredMoney() != 5 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // still playing, still saving
-    ::kill(game, SIGKILL);
-    int status = 0;
-    ::waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+    ASSERT_TRUE(KillMidPlay(true, kRocketKill, [this] { return StoredMoney() == 5; }))
+        << "the game ended before it was killed";
     EXPECT_EQ(StoredMoney(), 5);
     EXPECT_NE(RunGame("--headless --frames 10" + DataDir()).find("\"money\":5,"), std::string::npos);
 }
@@ -132,6 +155,44 @@ TEST_F(Saves, BadSessionValuesAreSkippedWithAWarning) {
     const nlohmann::json summary = Summary(output);
     EXPECT_EQ(summary["player"]["position"], fresh["player"]["position"]);
     EXPECT_EQ(summary["player"]["weapon"], "fists");
+}
+
+// The overlay draws only in a window: these runs need an X display.
+class OverlaySaves : public Saves {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the GL driver leaks at exit";
+#endif
+        const test::XvfbDisplay& display = test::XvfbDisplay::Shared();
+        if (!display.Available()) GTEST_SKIP() << "no X server for the windowed run: " << display.Problem();
+    }
+};
+
+// The script opens the F1 overlay, earns money with its +10000 and buys a health level with the
+// Buy beside it. After the game quits, the next start has the level and what was left of the money.
+TEST_F(OverlaySaves, AnUpgradeBoughtFromTheOverlayIsThereAfterTheGameQuits) {
+    const nlohmann::json played =
+        Summary(RunGame("--frames 60 --input '" + kBuyFromOverlay + "'" + DataDir()))["player"];
+    ASSERT_EQ(played["upgrades"]["health"], 1) << played.dump();
+    EXPECT_GT(played["wallet"].get<std::int64_t>(), 0);
+    EXPECT_LT(played["wallet"].get<std::int64_t>(), 10000);
+    const nlohmann::json next = Summary(RunGame("--headless --frames 10" + DataDir()))["player"];
+    EXPECT_EQ(next["upgrades"], played["upgrades"]);
+    EXPECT_EQ(next["wallet"], played["wallet"]);
+}
+
+// The same purchase, and the game killed in the middle of play a moment after: nothing is lost.
+TEST_F(OverlaySaves, AnUpgradeBoughtFromTheOverlayIsThereAfterTheGameIsKilled) {
+    ASSERT_TRUE(KillMidPlay(false, kBuyFromOverlay, [this] { return StoredHealthLevel() == 1; }))
+        << "the game ended before it was killed";
+    ASSERT_EQ(StoredHealthLevel(), 1);
+    const std::int64_t wallet = StoredMoney();
+    EXPECT_GT(wallet, 0);
+    EXPECT_LT(wallet, 10000);
+    const nlohmann::json next = Summary(RunGame("--headless --frames 10" + DataDir()))["player"];
+    EXPECT_EQ(next["upgrades"]["health"], 1);
+    EXPECT_EQ(next["wallet"], wallet);
 }
 
 }  // namespace

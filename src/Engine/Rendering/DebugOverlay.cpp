@@ -66,6 +66,11 @@ void DebugOverlay::Render() {
     if (!_visible) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    if (_scriptedPointer) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(_scriptedPointer->position.x, io.DisplaySize.y - _scriptedPointer->position.y);
+        io.MouseDown[0] = _scriptedPointer->leftDown;
+    }
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(380, 520), ImGuiCond_FirstUseEver);

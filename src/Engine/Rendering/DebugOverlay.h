@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 union SDL_Event;
 
@@ -39,6 +42,9 @@ public:
     bool HandleEvent(const SDL_Event& event);
     // Shown, and ImGui has the mouse or keyboard: game input should leave events alone.
     bool WantsInput() const;
+    // A replayed run has no real mouse: the script's pointer (window pixels, y up from the lower
+    // left, as input scripts give them) and left button stand in for it from the next frame drawn.
+    void SetScriptedPointer(glm::vec2 position, bool leftDown) { _scriptedPointer = {position, leftDown}; }
 
 private:
     struct NamedCounter {
@@ -50,7 +56,13 @@ private:
         Section section;
     };
 
+    struct ScriptedPointer {
+        glm::vec2 position;
+        bool leftDown;
+    };
+
     Window& _window;
+    std::optional<ScriptedPointer> _scriptedPointer;
     int _eventHook = 0;
     bool _visible = false;
     double _frameMs = 0.0;

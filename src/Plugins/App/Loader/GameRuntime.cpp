@@ -13,6 +13,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/HeadlessDriver.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/KeyCode.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Platform/MouseCapture.h"
@@ -34,6 +36,13 @@ namespace {
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A replayed script reaches the overlay as a player's hands would: F1 shows and hides it, and the
+// mouse works its buttons.
+void ReplayIntoOverlay(const engine::Input& input, engine::DebugOverlay& overlay) {
+    if (input.GetKeyDown(engine::KeyCode::F1)) overlay.SetVisible(!overlay.Visible());
+    overlay.SetScriptedPointer(input.MousePosition(), input.GetMouseButton(engine::MouseButton::Left));
 }
 
 // Object and body counts, the session score and the wallet, the scene tree and the selected object's state
@@ -203,9 +212,11 @@ RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
     loop.fixedDelta = options.screenshotPath.empty() ? 0.0f : engine::HeadlessDriver::kDefaultFrameDelta;
     RunFigures figures{.frames = engine::WindowedLoop(window, renderer, &overlay)
                                      .Run(
-                                         [this, &capture](float dt) {
+                                         [this, &capture, &overlay](float dt) {
                                              capture.SetPaused(_world.GetTime().TimeScale() == 0.0f);
                                              RunFrame(dt);
+                                             if (_input.IsReplaying())
+                                                 ReplayIntoOverlay(_input.GetInput(), overlay);
                                          },
                                          loop),
                        .windowed = true};

@@ -24,22 +24,30 @@ constexpr float kPickupRadius = 0.6f;
 // Wide enough that a player walking past on the pavement is noticed.
 constexpr float kSpotRadius = 1.6f;
 
+// The pavement is drawn a few centimetres above the ground it stands for: shapes stand on it.
+constexpr float kPickupFloor = 0.04f;
+
 void AddPickupShape(engine::GameObject& object, engine::MeshKind mesh, engine::Color color,
                     engine::Material material, glm::vec3 at, glm::vec3 size) {
+    at.y += kPickupFloor;
     object.AddComponent<engine::MeshRenderer>(mesh, color, material)
         .SetOffset(at, glm::quat(1, 0, 0, 0), size);
 }
 
-// A flat disc on the ground; the cylinder mesh is 2 m tall and 1 m across.
-void AddPickupPad(engine::GameObject& object, engine::Color color, float radius) {
-    AddPickupShape(object, engine::MeshKind::Cylinder, color, engine::Material::Emissive, {0.0f, 0.01f, 0.0f},
-                   {radius * 2.0f, 0.005f, radius * 2.0f});
+// A flat disc on the pavement, its top at height; the cylinder mesh is 2 m tall and 1 m across.
+void AddPickupPad(engine::GameObject& object, engine::Color color, float radius, float height) {
+    AddPickupShape(object, engine::MeshKind::Cylinder, color, engine::Material::Emissive,
+                   {0.0f, height * 0.5f, 0.0f}, {radius * 2.0f, height * 0.5f, radius * 2.0f});
 }
+
+// A pickup's pad lies on its spot's ring, not in it.
+constexpr float kRingHeight = 0.01f;
+constexpr float kPadHeight = 0.02f;
 
 void AddMedkitLook(engine::GameObject& object) {
     const engine::Color white = engine::Color::FromBytes(240, 240, 236);
     const engine::Color red = engine::Color::FromBytes(220, 30, 36);
-    AddPickupPad(object, engine::Color::FromBytes(60, 200, 90), 0.45f);
+    AddPickupPad(object, engine::Color::FromBytes(60, 200, 90), 0.45f, kPadHeight);
     AddPickupShape(object, engine::MeshKind::Box, white, engine::Material::Glossy, {0.0f, 0.2f, 0.0f},
                    {0.5f, 0.32f, 0.36f});
     for (const glm::vec3 bar : {glm::vec3(0.3f, 0.02f, 0.09f), glm::vec3(0.09f, 0.02f, 0.3f)})
@@ -54,7 +62,7 @@ void AddMedkitLook(engine::GameObject& object) {
 }
 
 void AddGunLook(engine::GameObject& object) {
-    AddPickupPad(object, engine::Color::FromBytes(240, 170, 40), 0.5f);
+    AddPickupPad(object, engine::Color::FromBytes(240, 170, 40), 0.5f, kPadHeight);
     AddPickupShape(object, engine::MeshKind::Box, engine::Color::FromBytes(86, 98, 52),
                    engine::Material::Glossy, {0.0f, 0.16f, 0.0f}, {0.72f, 0.28f, 0.4f});
     AddPickupShape(object, engine::MeshKind::Box, engine::Color::FromBytes(250, 205, 40),
@@ -93,7 +101,7 @@ PickupSpawnPoint& PickupPlacement::BuildSpot(engine::World& world, const Pickups
     engine::GameObject& spot = world.CreateGameObject("Pickup Spot");
     spot.GetTransform().SetPosition(position);
     AddTriggerVolume(spot, kSpotRadius);
-    AddPickupPad(spot, engine::Color::FromBytes(70, 190, 230), kSpotRadius * 0.5f);
+    AddPickupPad(spot, engine::Color::FromBytes(70, 190, 230), kSpotRadius * 0.5f, kRingHeight);
     // Hidden until the spot shows one of them.
     for (const DropSpawnConfig::WeaponDropChances& weight : settings.drop.WeaponDrop) {
         const auto& gun = static_cast<const GunConfig&>(*weight.WeaponConfig);
