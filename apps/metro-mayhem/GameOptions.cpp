@@ -55,6 +55,8 @@ void GameOptions::AddTo(CLI::App& app) {
     app.add_flag("--showcase", showcase, "Show the people and car bodies in their poses instead of the city");
     app.add_option("--mode", mode, "Game mode: creative (free play, the score carries on) or timed (420 s)")
         ->check(CLI::IsMember({"creative", "timed"}));
+    app.add_option("--mission", mission,
+                   "Start this mission of content/missions/placed (by file name) at once");
     app.add_flag("--car-showcase", carShowcase,
                  "Show people getting into cars and a hijack instead of the city");
 }

@@ -29,6 +29,8 @@ struct GameOptions {
     bool carShowcase = false;
     // Until the menu offers them: how the game scene is played.
     std::string mode = "creative";
+    // Until the pickers offer them: a mission of the content to start at once, by id.
+    std::string mission;
 
     // Declares every option on the app; read the fields once the app parsed.
     void AddTo(CLI::App& app);

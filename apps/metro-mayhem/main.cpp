@@ -11,6 +11,7 @@
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameSummary.h"
 #include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
+#include "Scripts/Missions/Content/MissionContent.h"
 
 #include <chrono>
 #include <iostream>
@@ -41,6 +42,9 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
         runtime.RegisterMenuScene();
         runtime.RegisterGameScene(kFirst);
         runtime.SelectMode(options.mode);
+        if (!options.mission.empty() && runtime.LoadContent().missions->Find(options.mission) == nullptr)
+            throw OptionError("--mission: no mission '" + options.mission + "' in content/missions/placed");
+        runtime.StartMissionAtLoad(options.mission);
         const bool interactive =
             !options.headless && options.inputScript.empty() && options.WindowedFrames() == 0;
         if (interactive) return runtime.LoadSceneNow(game::GameRuntime::kStartUpScene);

@@ -9,6 +9,9 @@
 #include "Plugins/App/Upgrades/ShopOverlayView.h"
 #include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
+#include "Scripts/Missions/Content/MissionContent.h"
+#include "Scripts/Missions/Debug/DebugMissionStarter.h"
+#include "Scripts/Missions/Debug/MissionOverlayView.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/HeadlessDriver.h"
@@ -65,6 +68,7 @@ void AddOverlaySections(engine::DebugOverlay& overlay, engine::World& world,
         return static_cast<long long>(wallet != nullptr ? wallet->Money() : 0);
     });
     overlay.AddSection("Shop", [&world] { DrawShop(world); });
+    overlay.AddSection("Missions", [&world] { DrawMissions(world); });
     overlay.AddSection("Scene", [&world, &selected] { engine::DrawSceneTree(world, selected); });
     overlay.AddSection("State machines", [&selected] { DrawStateMachines(selected.Get()); });
 }
@@ -114,6 +118,7 @@ void GameRuntime::RegisterGameScene(int buildIndex) {
         buildIndex, "Game",
         [this, &content](engine::World& world, engine::Scene&) {
             _game = GameScene::Build(world, content, *_city);
+            if (!_missionAtLoad.empty()) _game->missions->StartOnFirstFrame(_missionAtLoad);
             _awaitingFirstPlayFrame = true;
         },
         [this] {
@@ -136,6 +141,12 @@ void GameRuntime::RegisterMenuScene() {
 
 void GameRuntime::LoadSceneNow(int buildIndex) {
     _world.Scenes().LoadSceneNow(buildIndex);
+}
+
+void GameRuntime::StartMissionAtLoad(std::string id) {
+    if (!id.empty() && LoadContent().missions->Find(id) == nullptr)
+        throw engine::ArgumentException("No mission '" + id + "'.", "id");
+    _missionAtLoad = std::move(id);
 }
 
 void GameRuntime::SelectMode(std::string_view name) {

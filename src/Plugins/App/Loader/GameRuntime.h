@@ -94,6 +94,9 @@ public:
     // The mode the next game scene is played in, by name ("creative" or "timed"); throws
     // engine::ArgumentException for any other.
     void SelectMode(std::string_view name);
+    // The mission of the content that each game scene starts on its first frame, by id; throws
+    // engine::ArgumentException for an id of no mission. Empty starts none.
+    void StartMissionAtLoad(std::string id);
 
     // The designer data of the game scene, loaded on the first call.
     GameContent& LoadContent();
@@ -133,6 +136,7 @@ private:
     // Made by the game scene's preparation; kept while the scene is built.
     std::unique_ptr<GameCity> _city;
     std::optional<GameScene> _game;
+    std::string _missionAtLoad;
     int _gameSceneIndex = -1;
     bool _awaitingFirstPlayFrame = false;
     std::optional<double> _sceneReadyMs;

@@ -59,6 +59,8 @@
 #include "Plugins/App/Weapons/Templates/RocketPools.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
+#include "Scripts/Missions/Content/MissionContent.h"
+#include "Scripts/Missions/SceneMissions.h"
 
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentError.h"
@@ -343,6 +345,7 @@ GameContent::GameContent(const std::filesystem::path& dir)
                                    error.Message() + ", which the game arms people with");
     }
     behaviours = std::make_unique<BehaviourContent>(dir, registry, appearances);
+    missions = std::make_unique<MissionContent>(dir, registry, appearances, *behaviours);
 }
 
 GameContent::~GameContent() = default;
@@ -396,6 +399,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
         .AddComponent<NavMeshSettings>(content.behaviours->PathIterationsPerFrame());
     scene.people = PlacePeopleAtPersonPoints(world, content, city, at);
     scene.pickups = PickupPlacement::AtPickupPoints(world, content.pickups);
+    scene.missions = &PlaceMissions(world, content, city, at);
     return scene;
 }
 

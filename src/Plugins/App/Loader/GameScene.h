@@ -26,6 +26,8 @@ class World;
 namespace game {
 
 class BehaviourContent;
+class DebugMissionStarter;
+class MissionContent;
 class Car;
 class Character;
 class GameCity;
@@ -51,6 +53,8 @@ struct GameContent {
     PickupsSettings pickups;
     // The people's behaviour automata and distributions; after the registry (weapon kinds).
     std::unique_ptr<BehaviourContent> behaviours;
+    // The missions and their rewards; after the behaviours, whose names they use.
+    std::unique_ptr<MissionContent> missions;
 
     explicit GameContent(const std::filesystem::path& contentDir);
     ~GameContent();
@@ -81,6 +85,8 @@ struct GameScene {
     SessionObjects session;
     // At the city's pickup points: the spots and the standalone pickups.
     PickupPlacement::Placed pickups;
+    // Starts the placed missions until the pickers do.
+    DebugMissionStarter* missions = nullptr;
 
     // The city's navigation meshes, districts and points go in last, once its bake is done.
     static GameScene Build(engine::World& world, GameContent& content, GameCity& city);

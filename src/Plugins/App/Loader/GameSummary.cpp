@@ -20,6 +20,9 @@
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
+#include "Scripts/Missions/Debug/DebugMissionStarter.h"
+#include "Scripts/Missions/Mission.h"
+#include "Scripts/Missions/MissionRunner.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -29,6 +32,20 @@
 namespace game {
 
 namespace {
+
+// The mission started last: its id, how it stands, its status line and progress, and the time left.
+nlohmann::ordered_json DescribeMission(const DebugMissionStarter& starter) {
+    const MissionRunner& runner = *starter.Current();
+    const Mission& mission = runner.GetMission();
+    nlohmann::ordered_json described;
+    described["id"] = runner.Id();
+    described["result"] = DebugMissionStarter::ResultName(starter.LastResult());
+    described["status"] = mission.StatusLine();
+    described["progress"] = mission.ProgressCount();
+    described["required"] = mission.ProgressRequired();
+    if (mission.TimeLimit()) described["time_left"] = mission.RemainingTime();
+    return described;
+}
 
 const char* SeatStateName(PassengerState state) {
     switch (state) {
@@ -123,6 +140,9 @@ std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
         const BehaviourCensus census = BehaviourCensus::Of(runtime.Game().people);
         summary["people"] = {
             {"count", census.count}, {"fleeing", census.fleeing}, {"fighting", census.fighting}};
+        const DebugMissionStarter* missions = runtime.Game().missions;
+        if (missions != nullptr && missions->Current() != nullptr)
+            summary["mission"] = DescribeMission(*missions);
     }
     return summary.dump();
 }

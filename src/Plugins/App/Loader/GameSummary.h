@@ -21,7 +21,8 @@ std::string DescribeSession(const GameScene& scene);
 // The line a run ends with, as one JSON object: frames, game time, wall time, seed, frame times
 // (and draw calls when windowed), the scene-ready time once the game scene played a frame, and the
 // player, the session and the "people" (their "count" and how many are "fleeing" and "fighting")
-// when there is a game scene.
+// when there is a game scene, and the "mission" once one was started ("id", "result", "status",
+// "progress", "required" and, with a time limit, "time_left").
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run);
 
 }  // namespace game

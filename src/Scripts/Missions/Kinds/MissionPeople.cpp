@@ -1,0 +1,70 @@
+#include "Scripts/Missions/Kinds/MissionPeople.h"
+
+#include "Plugins/App/AI/ChooseBehaviour.h"
+#include "Plugins/App/AI/DangerMemory.h"
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/Visuals/AppearanceSelector.h"
+#include "Plugins/App/City/CityNavigation.h"
+#include "Plugins/App/City/IDistrictConstructee.h"
+#include "Plugins/FSA/Components/Easy/EasyFsa.h"
+#include "Plugins/Validation/ValidationExtensions.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Navigation/NavigationSystem.h"
+
+#include <algorithm>
+
+#include <vector>
+
+namespace game::MissionPeople {
+namespace {
+
+// How far a spot may move to reach the walking mesh.
+constexpr float kSpotSnapDistance = 6.0f;
+
+}  // namespace
+
+int WalkerAgentType() {
+    const std::vector<engine::NavAgentType> agentTypes = CityAgentTypes();
+    const auto walker =
+        std::find_if(agentTypes.begin(), agentTypes.end(),
+                     [](const engine::NavAgentType& type) { return type.Name == "Humanoid"; });
+    if (walker == agentTypes.end()) throw engine::ArgumentException("Agent type Humanoid does not exist.");
+    return static_cast<int>(walker - agentTypes.begin());
+}
+
+glm::vec3 OnWalkingMesh(const engine::World& world, glm::vec3 place) {
+    const engine::NavigationSystem* navigation = engine::NavigationSystem::Find(world);
+    engine::NavMeshHit hit;
+    if (navigation != nullptr &&
+        navigation->SamplePosition(place, hit, kSpotSnapDistance, DestinationAreaMask(navigation->Areas()),
+                                   WalkerAgentType()))
+        return hit.Position;
+    return place;
+}
+
+void PlaceInDistrict(Character& person, District* district) {
+    if (district == nullptr) return;
+    std::vector<IDistrictConstructee*> constructees;
+    person.GetGameObject().GetComponentsInChildren(constructees, true);
+    for (IDistrictConstructee* constructee : constructees) constructee->Construct(*district);
+}
+
+void SetAppearance(Character& person, const AppearanceConfig& appearance) {
+    if (auto* selector = person.GetGameObject().GetComponentInChildren<AppearanceSelector>())
+        selector->Select(appearance);
+}
+
+EasyFsa& SetBehaviour(Character& person, const BehaviourType& behaviour) {
+    ChooseBehaviour* chooser = nullptr;
+    ValidationExtensions::RequireInChildren(&person.GetGameObject(), chooser);
+    return chooser->SetBehaviour(&behaviour);
+}
+
+void ReactToPlayer(DangerMemory* memory, EasyFsa* fsa, Character& player, EasyTriggerRef trigger) {
+    if (memory != nullptr) memory->TrySetSource(&player);
+    if (fsa != nullptr && trigger != nullptr) fsa->Trigger(trigger);
+}
+
+}  // namespace game::MissionPeople

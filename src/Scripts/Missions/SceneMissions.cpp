@@ -1,0 +1,190 @@
+#include "Scripts/Missions/SceneMissions.h"
+
+#include "Plugins/App/AI/BehaviourDistribution.h"
+#include "Plugins/App/AI/Templates/BehaviourContent.h"
+#include "Plugins/App/AI/Templates/BehaviourKit.h"
+#include "Plugins/App/Animations/Templates/AnimatedPerson.h"
+#include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/City/CityPoints.h"
+#include "Plugins/App/City/District.h"
+#include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
+#include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
+#include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
+#include "Plugins/App/Weapons/GunConfig.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
+#include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
+#include "Scripts/Missions/Content/MissionContent.h"
+#include "Scripts/Missions/Debug/DebugMissionStarter.h"
+#include "Scripts/Missions/Extensions/MissionExtensions.h"
+#include "Scripts/Missions/IMissionExtension.h"
+#include "Scripts/Missions/IPoliceWatch.h"
+#include "Scripts/Missions/Kinds/KillingBase.h"
+#include "Scripts/Missions/Kinds/MissionPeople.h"
+#include "Scripts/Missions/Kinds/MissionTargetMarker.h"
+#include "Scripts/Missions/Kinds/ShootingToggle.h"
+#include "Scripts/Missions/MissionActivator.h"
+#include "Scripts/Missions/MissionDisplayManager.h"
+#include "Scripts/Missions/MissionRunner.h"
+#include "Scripts/Missions/MissionTags.h"
+#include "Scripts/Missions/Pools/MissionCharacterPool.h"
+#include "Scripts/Missions/SessionMissionScene.h"
+
+#include "Engine/Content/ContentError.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Rendering/MeshRenderer.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace game {
+namespace {
+
+// Height of the marker over a standing person's feet.
+constexpr float kMarkerHeight = 2.3f;
+
+// A person for a mission: a walker of the behaviour content with a pistol, the marker over his
+// head and the toggle that can take his guns away.
+MissionCharacterPool::Builder MissionPersonBuilder(GameContent& content, HumanoidRole role,
+                                                   std::shared_ptr<const BehaviourDistribution> distribution,
+                                                   std::vector<const AppearanceConfig*> looks) {
+    return [&content, role, distribution, looks](engine::World& world) -> engine::GameObject& {
+        const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
+        const auto& pistol = static_cast<const GunConfig&>(WeaponContent::Get(content.registry, "pistol"));
+        const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists, .pistol = &pistol},
+                                            .defaultProjectiles = {{&fists, 0}, {&pistol, 48}}};
+        const BehaviourKit::Settings kit{.content = content.behaviours.get(),
+                                         .distribution = distribution.get(),
+                                         .bus = &content.bus,
+                                         .agentTypeId = MissionPeople::WalkerAgentType(),
+                                         .agent = {}};
+        engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
+            engine::GameObject& built = BuildAnimatedPerson(
+                w, role, looks, loadout, content.bus, content.destroyedBus, PersonTemplate::kWalkerName);
+            BehaviourKit::Add(built, kit);
+            built.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
+            built.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
+            engine::GameObject& marker = w.CreateGameObject("Mission Marker", &built.GetTransform());
+            marker.GetTransform().SetLocalPosition({0.0f, kMarkerHeight, 0.0f});
+            marker.AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, engine::Color{},
+                                                      engine::Material::Emissive);
+            marker.AddComponent<MissionTargetMarker>();
+            w.CreateGameObject("Shooting Toggle", &built.GetTransform()).AddComponent<ShootingToggle>();
+            return built;
+        });
+        person.SetName(role == HumanoidRole::Gangster ? "Mission Gangster" : "Mission Pedestrian");
+        return person;
+    };
+}
+
+std::vector<const AppearanceConfig*> CollectionLooks(const GameContent& content, const char* collection) {
+    const AppearanceCollection* found = content.appearances.FindCollection(collection);
+    if (found == nullptr) return {};
+    return {found->Appearances().begin(), found->Appearances().end()};
+}
+
+MissionCharacterPool& AddGangsterPool(engine::World& world, GameContent& content) {
+    const BehaviourDefinition* armed = content.behaviours->FindBehaviour("armed_gangster");
+    if (armed == nullptr)
+        throw engine::ContentError((content.contentDir / BehaviourContent::kBehavioursFolder).string(), "",
+                                   "missions need the behaviour 'armed_gangster'");
+    auto distribution =
+        std::make_shared<const BehaviourDistribution>(std::vector<BehaviourDistribution::Entry>{
+            {armed->type, 1.0f, content.appearances.FindCollection("gangsters")}});
+    engine::GameObject& object = world.CreateGameObject("Gangster Pool");
+    object.AddComponent<GangsterNpcPoolTag>();
+    return object.AddComponent<MissionCharacterPool>(MissionPersonBuilder(
+        content, HumanoidRole::Gangster, distribution, CollectionLooks(content, "gangsters")));
+}
+
+MissionCharacterPool& AddPedestrianPool(engine::World& world, GameContent& content) {
+    auto distribution = std::make_shared<const BehaviourDistribution>(
+        content.behaviours->DistributionFor(BehaviourContent::kDefaultDistrict));
+    return world.CreateGameObject("Mission Pedestrian Pool")
+        .AddComponent<MissionCharacterPool>(MissionPersonBuilder(
+            content, HumanoidRole::Pedestrian, distribution, CollectionLooks(content, "pedestrians")));
+}
+
+District* DistrictOf(engine::World& world, const CityModel& city, const MissionPoint& point) {
+    const std::string& name = city.Districts.at(static_cast<std::size_t>(point.District())).Name;
+    std::vector<District*> districts;
+    world.FindObjectsOfType(districts);
+    const auto found = std::find_if(districts.begin(), districts.end(),
+                                    [&](const District* d) { return d->GetGameObject().Name() == name; });
+    return found != districts.end() ? *found : nullptr;
+}
+
+std::vector<KillingBase::Spot> ActiveSpots(const MissionDefinition& mission, const std::string& set,
+                                           glm::vec3 origin) {
+    std::vector<KillingBase::Spot> spots;
+    for (const MissionSpot& spot : mission.spotSets.at(set)) {
+        if (!spot.active) continue;
+        const glm::vec3 at = origin + glm::vec3(spot.offset.x, 0.0f, spot.offset.y);
+        // Facing the mission point, where the player comes from.
+        const glm::vec3 towardPoint{origin.x - at.x, 0.0f, origin.z - at.z};
+        spots.push_back({at, engine::LookRotation(towardPoint), spot.leader});
+    }
+    return spots;
+}
+
+}  // namespace
+
+DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, const CityModel& city,
+                                   glm::vec3 start) {
+    const MissionContent& missions = *content.missions;
+    engine::GameObject& root = world.CreateGameObject("Missions");
+    root.AddComponent<MissionActivator>(missions.Cooldown());
+    root.AddComponent<MissionDisplayManager>();
+
+    Player* player = world.FindObjectOfType<Player>();
+    auto* score = world.FindObjectOfType<SessionScoreCounter>();
+    auto* money = world.FindObjectOfType<SessionMoneyCounter>();
+    if (player == nullptr || score == nullptr || money == nullptr)
+        throw engine::InvalidOperationException("Missions need the player and the session counters.");
+    Character& playerCharacter = player->GetCharacter();
+    auto& sceneLinks = root.AddComponent<SessionMissionScene>(playerCharacter, *score, *money);
+
+    KillingBase::Services services{.gangsters = &AddGangsterPool(world, content),
+                                   .pedestrians = &AddPedestrianPool(world, content),
+                                   .player = &playerCharacter,
+                                   .police = world.FindObjectOfType<IPoliceWatch>(),
+                                   .district = nullptr};
+    std::vector<MissionPoint*> points;
+    world.FindObjectsOfType(points);
+    std::stable_sort(points.begin(), points.end(), [start](const MissionPoint* a, const MissionPoint* b) {
+        return glm::distance(a->GetTransform().Position(), start) <
+               glm::distance(b->GetTransform().Position(), start);
+    });
+
+    for (const MissionDefinition& mission : missions.Missions()) {
+        if (mission.point >= static_cast<int>(points.size()))
+            throw engine::ContentError(mission.file, "Point",
+                                       "the city has " + std::to_string(points.size()) + " mission points");
+        const MissionPoint& point = *points[static_cast<std::size_t>(mission.point)];
+        const glm::vec3 origin = point.GetTransform().Position();
+        KillingBase::Services placed = services;
+        placed.district = DistrictOf(world, city, point);
+        auto kind =
+            std::make_unique<KillingBase>(mission.settings, missions.Rewards(), sceneLinks, mission.killing,
+                                          ActiveSpots(mission, mission.killing.targets, origin), placed);
+        std::vector<std::unique_ptr<IMissionExtension>> extensions =
+            MakeMissionExtensions(mission, *kind, placed,
+                                  [&](const std::string& set) { return ActiveSpots(mission, set, origin); });
+        engine::GameObject& object = world.CreateGameObject("Mission " + mission.id, &root.GetTransform());
+        object.GetTransform().SetPosition(origin);
+        object.AddComponent<MissionRunner>(mission.id, std::move(kind), std::move(extensions));
+    }
+    return root.AddComponent<DebugMissionStarter>();
+}
+
+}  // namespace game
