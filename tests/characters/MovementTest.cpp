@@ -11,15 +11,10 @@ using game::PersonSettings;
 
 namespace {
 
-constexpr float kSpeed = 2.0f;
+using characters_test::kWalkerSpeed;
+using characters_test::Walker;
 // The body slides without friction, so what is left is the solver's rounding.
 constexpr float kFrictionLoss = 0.005f;
-
-PersonSettings Walker() {
-    PersonSettings settings;
-    settings.movement.speed = kSpeed;
-    return settings;
-}
 
 struct GaitCase {
     const char* name;
@@ -56,14 +51,14 @@ TEST_P(Gait, FullInputGivesTheBaseSpeedWithItsPenalties) {
 
 INSTANTIATE_TEST_SUITE_P(
     Person, Gait,
-    testing::Values(GaitCase{"Walk", {0, 0, 1}, false, {0, 0, kSpeed}},
-                    GaitCase{"StrafeRight", {1, 0, 0}, false, {0.75f * kSpeed, 0, 0}},
-                    GaitCase{"StrafeLeft", {-1, 0, 0}, false, {-0.75f * kSpeed, 0, 0}},
-                    GaitCase{"BackOff", {0, 0, -1}, false, {0, 0, -0.5f * kSpeed}},
-                    GaitCase{"Sprint", {0, 0, 1}, true, {0, 0, 1.5f * kSpeed}},
-                    GaitCase{"SprintBackwardsIsStillBacking", {0, 0, -1}, true, {0, 0, -0.5f * kSpeed}},
+    testing::Values(GaitCase{"Walk", {0, 0, 1}, false, {0, 0, kWalkerSpeed}},
+                    GaitCase{"StrafeRight", {1, 0, 0}, false, {0.75f * kWalkerSpeed, 0, 0}},
+                    GaitCase{"StrafeLeft", {-1, 0, 0}, false, {-0.75f * kWalkerSpeed, 0, 0}},
+                    GaitCase{"BackOff", {0, 0, -1}, false, {0, 0, -0.5f * kWalkerSpeed}},
+                    GaitCase{"Sprint", {0, 0, 1}, true, {0, 0, 1.5f * kWalkerSpeed}},
+                    GaitCase{"SprintBackwardsIsStillBacking", {0, 0, -1}, true, {0, 0, -0.5f * kWalkerSpeed}},
                     // Only the horizontal part of the wish counts, at full length.
-                    GaitCase{"TiltedWish", {0, 3, 2}, false, {0, 0, kSpeed}}),
+                    GaitCase{"TiltedWish", {0, 3, 2}, false, {0, 0, kWalkerSpeed}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonTest, DirectionChangesAtTheAccelerationRate) {
@@ -71,19 +66,19 @@ TEST_F(PersonTest, DirectionChangesAtTheAccelerationRate) {
     auto& movement = MovementOf(person);
     movement.WorldSpaceDirection = {0, 0, 1};
     Run(0.5f);
-    EXPECT_NEAR(movement.RelativeVelocity().z, 0.5f * kSpeed, kFrictionLoss);
+    EXPECT_NEAR(movement.RelativeVelocity().z, 0.5f * kWalkerSpeed, kFrictionLoss);
     Run(1.0f);
-    EXPECT_NEAR(movement.RelativeVelocity().z, kSpeed, kFrictionLoss);
+    EXPECT_NEAR(movement.RelativeVelocity().z, kWalkerSpeed, kFrictionLoss);
 
     movement.WorldSpaceDirection = {0, 0, -1};  // a full reversal takes two seconds
     Run(1.0f);
     EXPECT_NEAR(glm::length(movement.RelativeVelocity()), 0.0f, kFrictionLoss);
     Run(1.0f);
-    EXPECT_NEAR(movement.RelativeVelocity().z, -0.5f * kSpeed, kFrictionLoss);
+    EXPECT_NEAR(movement.RelativeVelocity().z, -0.5f * kWalkerSpeed, kFrictionLoss);
 
     movement.WorldSpaceDirection = {0, 5, 0};  // straight up wishes for nothing: slow to a stop
     Run(0.5f);
-    EXPECT_NEAR(movement.RelativeVelocity().z, -0.25f * kSpeed, kFrictionLoss);
+    EXPECT_NEAR(movement.RelativeVelocity().z, -0.25f * kWalkerSpeed, kFrictionLoss);
     Run(0.6f);
     EXPECT_NEAR(glm::length(movement.RelativeVelocity()), 0.0f, 0.01f);
 }

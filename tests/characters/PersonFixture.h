@@ -21,6 +21,14 @@
 
 namespace characters_test {
 
+// The walking speed the movement tests work their figures out from.
+inline constexpr float kWalkerSpeed = 2.0f;
+inline game::PersonSettings Walker() {
+    game::PersonSettings settings;
+    settings.movement.speed = kWalkerSpeed;
+    return settings;
+}
+
 // A person from the shared template on the test ground, run through whole frames of one
 // physics step each.
 class PersonTest : public testing::Test {

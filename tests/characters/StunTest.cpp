@@ -18,13 +18,8 @@ using characters_test::PersonTest;
 
 namespace {
 
-constexpr float kSpeed = 2.0f;
-
-game::PersonSettings Walker() {
-    game::PersonSettings settings;
-    settings.movement.speed = kSpeed;
-    return settings;
-}
+using characters_test::kWalkerSpeed;
+using characters_test::Walker;
 
 float HeadingDegrees(const engine::GameObject& person) {
     const glm::vec3 forward = person.GetTransform().Forward();

@@ -19,15 +19,9 @@ using engine::NavPathStatus;
 
 constexpr float Step = 0.02f;
 
-const NavMesh& StreetMesh() {
-    static const auto mesh =
-        std::make_unique<NavMesh>(engine::BakeNavMeshData(navtest::Street(), {}), engine::NavAgentType{});
-    return *mesh;
-}
+using navtest::StreetMesh;
 
-float Horizontal(glm::vec3 a, glm::vec3 b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
+using navtest::Horizontal;
 
 bool Reached(const NavAgentManager& agents, NavAgentId id) {
     return !agents.PathPending(id) && agents.RemainingDistance(id) <= agents.StoppingDistance(id) &&

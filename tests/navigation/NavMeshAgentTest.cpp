@@ -15,9 +15,7 @@ namespace {
 
 using engine::NavMeshAgent;
 
-float Horizontal(glm::vec3 a, glm::vec3 b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
+using navtest::Horizontal;
 
 class NavMeshAgentTest : public ::testing::Test {
 protected:

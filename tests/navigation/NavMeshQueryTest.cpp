@@ -17,11 +17,7 @@ using engine::NavMeshHit;
 using engine::NavMeshPath;
 using engine::NavPathStatus;
 
-const NavMesh& StreetMesh() {
-    static const auto mesh =
-        std::make_unique<NavMesh>(engine::BakeNavMeshData(navtest::Street(), {}), engine::NavAgentType{});
-    return *mesh;
-}
+using navtest::StreetMesh;
 
 // Length of the path over the road strip clear of the crossing (z 0..4, plus a cell of slack).
 float LengthOnRoadBeyondCrossing(const NavMeshPath& path) {

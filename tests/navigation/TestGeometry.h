@@ -1,9 +1,16 @@
 #pragma once
 
 #include "Engine/Navigation/NavAreas.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshBaker.h"
 #include "Engine/Navigation/NavMeshGeometry.h"
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <cstdint>
+#include <memory>
 
 namespace navtest {
 
@@ -53,6 +60,18 @@ inline engine::NavMeshGeometry Street() {
     AddFloor(g, 20, 4, 26, 40, Road);
     AddFloor(g, 26, 0, 46, 40, Walkable);
     return g;
+}
+
+// The street baked once per test program.
+inline const engine::NavMesh& StreetMesh() {
+    static const auto mesh =
+        std::make_unique<engine::NavMesh>(engine::BakeNavMeshData(Street(), {}), engine::NavAgentType{});
+    return *mesh;
+}
+
+// Distance on the ground, heights aside.
+inline float Horizontal(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
 }  // namespace navtest

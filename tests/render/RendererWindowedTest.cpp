@@ -13,6 +13,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/StaticRenderList.h"
 #include "XvfbDisplay.h"
+#include "render/BoxTransform.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,9 +26,7 @@
 namespace engine {
 namespace {
 
-glm::mat4 Box(glm::vec3 centre, glm::vec3 size) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
-}
+using render_test::Box;
 
 struct Rgb {
     int r, g, b;

@@ -2,6 +2,7 @@
 #include "Engine/Rendering/PngWriter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "XvfbDisplay.h"
+#include "render/BoxTransform.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,9 +14,7 @@
 namespace engine {
 namespace {
 
-glm::mat4 Box(glm::vec3 centre, glm::vec3 size) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
-}
+using render_test::Box;
 
 // A 2 m post and a 0.4 m wide, 1.8 m tall "person" (the unit capsule is 2 m tall) on flat ground, the sun low
 // from -X at 45 degrees so each shadow runs along +X as long as its caster is tall.

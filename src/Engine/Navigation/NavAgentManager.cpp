@@ -1,6 +1,7 @@
 #include "Engine/Navigation/NavAgentManager.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Navigation/NavMesh.h"
 
 #include <DetourCommon.h>
 #include <DetourLocalBoundary.h>
@@ -30,9 +31,6 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 enum class Request { None, ToEnqueue, Waiting };
 
-glm::vec3 ToVec(const float* v) {
-    return {v[0], v[1], v[2]};
-}
 void Copy(float* out, glm::vec3 v) {
     out[0] = v.x, out[1] = v.y, out[2] = v.z;
 }

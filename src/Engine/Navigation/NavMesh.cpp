@@ -20,11 +20,7 @@ namespace {
 
 constexpr int MaxQueryNodes = 4096;
 constexpr int MaxPathPolys = 1024;
-constexpr int MaxCorners = 256;
-
-glm::vec3 ToVec(const float* v) {
-    return {v[0], v[1], v[2]};
-}
+constexpr int MaxPathCorners = 256;
 
 }  // namespace
 
@@ -132,10 +128,10 @@ bool NavMesh::CalculatePath(glm::vec3 source, glm::vec3 target, const NavQueryFi
     if (partial) {
         _query->closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], end, endOnMesh, nullptr);
     }
-    std::array<float, MaxCorners * 3> corners;
+    std::array<float, MaxPathCorners * 3> corners;
     int cornerCount = 0;
     _query->findStraightPath(startOnMesh, endOnMesh, polys.data(), polyCount, corners.data(), nullptr,
-                             nullptr, &cornerCount, MaxCorners);
+                             nullptr, &cornerCount, MaxPathCorners);
     path.Corners.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i)
         path.Corners.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));

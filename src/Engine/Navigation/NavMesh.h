@@ -61,6 +61,11 @@ private:
     dtNavMeshQuery* _query = nullptr;
 };
 
+// A point as Detour stores it (three floats) as a vector.
+inline glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
 // Detour's view of a filter.
 void ApplyFilter(const NavQueryFilter& filter, dtQueryFilter& out);
 
