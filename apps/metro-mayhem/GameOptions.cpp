@@ -32,11 +32,23 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
 }
 
+constexpr const char* kControls = R"(Controls:
+  On foot   WASD or arrows walk, left shift sprints, space jumps, mouse turns the camera
+            (in the window it is held; Escape lets it go, a click takes it back)
+  Fighting  left mouse button punches or fires, R reloads, Q/Tab switch weapons,
+            G hands out the guns and the rocket launcher
+  Cars      E gets into the nearest car and out again; W/S drive, A/D steer, space brakes
+  Controller  left stick walks or drives, right stick turns the camera, right trigger fires,
+            X reloads, shoulders switch weapons, A jumps, Y gets in and out, B brakes
+  F1 shows the debug overlay; Escape ends the session into the menu, Escape there quits.)";
+
 }  // namespace
 
 void GameOptions::AddTo(CLI::App& app) {
     app.add_flag("--headless", headless, "Run without a window and print a summary line");
-    app.add_option("--frames", frames, "Frames to run (windowed: until the window closes)")
+    app.add_option("--frames", frames,
+                   "Frames to run (headless: " + std::to_string(frames) +
+                       " unless given; windowed: until the window closes)")
         ->check(CLI::Range(std::int64_t{0}, kMostFrames));
     app.add_option("--quality", quality, "Quality level to render at: 0 Low (no shadows), 1 Medium, 2 High")
         ->check(CLI::Range(0, 2));
@@ -51,7 +63,8 @@ void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--input", inputScript,
                    "Play this input script instead of the devices (docs/input-script.md)");
     app.add_option("--record", recordScript, "Record this run's input as a script");
-    app.add_flag("--describe-city", describeCity, "Print a summary of the city the content generates");
+    app.add_flag("--describe-city", describeCity,
+                 "Print a summary of the city the content generates and exit");
     app.add_flag("--showcase", showcase, "Show the people and car bodies in their poses instead of the city");
     app.add_option("--mode", mode, "Game mode: creative (free play, the score carries on) or timed (420 s)")
         ->check(CLI::IsMember({"creative", "timed"}));
@@ -59,6 +72,7 @@ void GameOptions::AddTo(CLI::App& app) {
                    "Start this mission of content/missions/placed (by file name) at once");
     app.add_flag("--car-showcase", carShowcase,
                  "Show people getting into cars and a hijack instead of the city");
+    app.footer(kControls);
 }
 
 void GameOptions::Apply(const CLI::App& app) {

@@ -56,7 +56,10 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
 int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::time_point launch) {
     options.Apply(app);
     options.Validate();
-    if (options.describeCity) DescribeCity();
+    if (options.describeCity) {
+        DescribeCity();
+        return 0;
+    }
     std::optional<engine::InputScript> replay = options.LoadReplay();
 
     game::CarShowcase cars;  // owns what its scene points into, so it outlives the world

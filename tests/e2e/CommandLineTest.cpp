@@ -63,6 +63,9 @@ TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
         // The display libraries leak on the way out where no suppression reaches, as in the GL tests.
         {"--frames 1", 5, "error: Could not start the video system",
          "SDL_VIDEODRIVER=x11 DISPLAY=:999 ASAN_OPTIONS=detect_leaks=0"},
+        // No display at all: SDL's drawing-nowhere fallback must not run an unseen game for ever.
+        {"--frames 1", 5, "error: No window could open: no display was found",
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 timeout 60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -73,6 +76,22 @@ TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
         EXPECT_EQ(outcome.output.find("\"frames\""), std::string::npos) << "it ran";
     }
     std::remove(garbage.c_str());
+}
+
+// What a newcomer tries first: the help names the controls and how long a headless run lasts,
+// and describing the city prints it and stops instead of going on into the game.
+TEST(CommandLine, HelpAndCityDescriptionPrintAndEnd) {
+    const Outcome help = RunGame("--help");
+    EXPECT_EQ(help.code, 0) << help.output;
+    for (const char* says : {"Controls:", "E gets into the nearest car", "Escape ends the session",
+                             "Escape there quits", "headless: 600 unless given"})
+        EXPECT_NE(help.output.find(says), std::string::npos) << says << "\n" << help.output;
+
+    const Outcome city = RunGame("--describe-city", "env -u DISPLAY -u WAYLAND_DISPLAY timeout 60");
+    EXPECT_EQ(city.code, 0) << city.output;
+    EXPECT_NE(city.output.find("\"trafficWaypoints\""), std::string::npos) << city.output;
+    EXPECT_EQ(city.output.find("\"frames\""), std::string::npos) << "it went on into the game";
+    EXPECT_EQ(city.output.find("error"), std::string::npos) << city.output;
 }
 
 }  // namespace

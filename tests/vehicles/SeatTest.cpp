@@ -5,6 +5,7 @@
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Vehicles/CarJumpAway.h"
 #include "Plugins/App/Vehicles/Door.h"
+#include "Plugins/App/Vehicles/ReleaseSeats.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Rotation.h"
@@ -244,6 +245,22 @@ TEST_F(SeatTest, ACharacterSwitchedOffInASeatLeavesItFreeAndComesBackOutside) {
     person.SetActive(true);
     Steps(2);
     EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+}
+
+// A scene's teardown gives the seats up first: the switch-off that follows finds nothing left
+// over to warn of, and the person takes no transition in between.
+TEST_F(SeatTest, ATeardownGivesTheSeatUpBeforeTheSwitchOffWithoutAWarning) {
+    engine::GameObject& person = Seated({-1.6f, 0, 0.1f});
+    std::vector<std::string> warnings;
+    engine::log::SetListener(
+        [&](engine::log::Level, std::string_view, std::string_view text) { warnings.emplace_back(text); });
+    game::ReleaseSeats(world);
+    EXPECT_FALSE(Seat(0).IsBusy());
+    EXPECT_FALSE(Passenger(person).Enter(Seat(0))) << "blocked until it comes back";
+    person.SetActive(false);
+    engine::log::SetListener({});
+    EXPECT_EQ(warnings, Strings{});
+    EXPECT_EQ(Passenger(person).State(), PassengerState::Outside);
 }
 
 TEST_F(SeatTest, ABlockedDoorSendsTheCharacterOutThroughAFreeSeatAndAStalePlanIsRedone) {

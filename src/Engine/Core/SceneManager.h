@@ -47,6 +47,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     Event<Scene&> SceneLoaded;
+    // Before an unloaded scene's objects get their disable hooks: the last moment they all work.
+    Event<Scene&> SceneUnloading;
 
 private:
     friend class World;

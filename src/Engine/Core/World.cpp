@@ -331,6 +331,7 @@ Scene& World::SurvivorScene() {
 }
 
 void World::UnloadScene(Scene& scene) {
+    _sceneManager.SceneUnloading.Raise(scene);
     std::vector<GameObject*> roots;
     // Unload hooks may create objects in the dying scene; those go too.
     for (scene.GetRootGameObjects(roots); !roots.empty(); scene.GetRootGameObjects(roots))

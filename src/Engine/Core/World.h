@@ -79,6 +79,9 @@ public:
 
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    // Game code asks the program to end; the loop running the world stops after this frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     // Process-wide: tests make the engine rethrow what game code throws instead of logging it.
     static void SetRethrowExceptions(bool rethrow);
@@ -138,6 +141,7 @@ private:
     std::vector<ISubsystem*> _subsystems;
     int _buildDepth = 0;
     bool _inFrame = false;
+    bool _quitRequested = false;
     bool _hasDeadObjects = false;
 };
 

@@ -15,6 +15,16 @@ Window::Window(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw VideoError(std::string("Could not start the video system: ") + SDL_GetError());
     }
+    // With no display SDL falls back to drivers that draw nowhere; a game nobody can see would
+    // run for ever. They stay available to whoever names them in SDL_VIDEODRIVER.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw VideoError(
+            "No window could open: no display was found (DISPLAY and WAYLAND_DISPLAY "
+            "name none that answers); --headless runs the game without one");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

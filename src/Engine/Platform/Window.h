@@ -49,6 +49,8 @@ public:
     // the user asked to quit.
     bool PumpEvents();
     bool QuitRequested() const { return _quitRequested; }
+    // As if the user closed the window: the next PumpEvents returns false.
+    void RequestQuit() { _quitRequested = true; }
     void Swap();
 
     // Whether the screen may blank and sleep while the game runs (the system's timeout applies).

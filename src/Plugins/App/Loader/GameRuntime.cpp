@@ -7,6 +7,7 @@
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/Upgrades/ShopOverlayView.h"
+#include "Plugins/App/Vehicles/ReleaseSeats.h"
 #include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/FSA/EditorUtils/FsaOverlayView.h"
 #include "Scripts/Missions/Content/MissionContent.h"
@@ -15,6 +16,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/HeadlessDriver.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/KeyCode.h"
@@ -99,10 +101,17 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
     _world.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
         if (scene.BuildIndex() != _gameSceneIndex) _game.reset();
     });
+    _world.Scenes().SceneUnloading.Subscribe([this](engine::Scene& scene) { ReleaseSeats(_world, &scene); });
 }
 
+// The world outlives the subsystems here: seats are let go while the physics is still there.
 GameRuntime::~GameRuntime() {
     if (_options.autoAim) AutoAimSettings::Fix(std::nullopt);
+    try {
+        ReleaseSeats(_world);
+    } catch (const std::exception& error) {
+        engine::log::Error("GameRuntime", "letting go of the seats at the end failed: {}", error.what());
+    }
 }
 
 void GameRuntime::RegisterScene(int buildIndex, std::string name, engine::SceneBuilder build,
@@ -186,7 +195,7 @@ void GameRuntime::RunFrame(float deltaSeconds) {
 RunFigures GameRuntime::RunHeadless(std::int64_t frames) {
     RunFigures figures;
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < frames; ++i) {
+    for (std::int64_t i = 0; i < frames && !_world.QuitRequested(); ++i) {
         const auto frameStart = std::chrono::steady_clock::now();
         RunFrame(engine::HeadlessDriver::kDefaultFrameDelta);
         figures.frames.Record(MillisecondsSince(frameStart), 0);
@@ -223,11 +232,12 @@ RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
     loop.fixedDelta = options.screenshotPath.empty() ? 0.0f : engine::HeadlessDriver::kDefaultFrameDelta;
     RunFigures figures{.frames = engine::WindowedLoop(window, renderer, &overlay)
                                      .Run(
-                                         [this, &capture, &overlay](float dt) {
+                                         [this, &capture, &overlay, &window](float dt) {
                                              capture.SetPaused(_world.GetTime().TimeScale() == 0.0f);
                                              RunFrame(dt);
                                              if (_input.IsReplaying())
                                                  ReplayIntoOverlay(_input.GetInput(), overlay);
+                                             if (_world.QuitRequested()) window.RequestQuit();
                                          },
                                          loop),
                        .windowed = true};

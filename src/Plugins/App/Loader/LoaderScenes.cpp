@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Loader/AsyncSceneLoader.h"
 #include "Plugins/App/Loader/OnKey_PlayMode.h"
+#include "Plugins/App/Loader/OnKey_Quit.h"
 #include "Plugins/App/Loader/OnSceneLoaded_StopActivityIndicator.h"
 #include "Plugins/App/Loader/SceneCanvas.h"
 #include "Plugins/App/Loader/SceneIndices.h"
@@ -35,9 +36,9 @@ void AddKeysText(engine::World& world, engine::GameObject& owner, const GameMode
     text.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     text.SetSizeDelta({0.0f, 0.0f});
     text.SetRichText(false);
-    text.SetText(
-        fmt::format("METRO MAYHEM\n\n1  Free play: the score carries on\n2  Timed: {:g} seconds from zero",
-                    modes.timed.DurationInSeconds()));
+    text.SetText(fmt::format(
+        "METRO MAYHEM\n\n1  Free play: the score carries on\n2  Timed: {:g} seconds from zero\nEsc  Quit",
+        modes.timed.DurationInSeconds()));
     text.SetFontSize(28);
     text.SetAlignment(engine::Text::Alignment::MiddleCenter);
     text.SetColor({1.0f, 1.0f, 1.0f, 0.95f});
@@ -57,6 +58,7 @@ void BuildMenuScene(engine::World& world, const GameModes& modes) {
     menu.AddComponent<GameModeSelection>();
     menu.AddComponent<AsyncSceneLoader>(SceneIndices::kGame);
     menu.AddComponent<OnKey_PlayMode>(&modes);
+    menu.AddComponent<OnKey_Quit>();
     AddKeysText(world, menu, modes);
 }
 

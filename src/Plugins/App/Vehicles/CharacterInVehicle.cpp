@@ -35,11 +35,23 @@ void CharacterInVehicle::OnEnable() {
 void CharacterInVehicle::OnDisable() {
     // A character switched off in a seat must not leave the seat naming it, nor come back
     // believing it is inside.
-    IPassenger* passenger = nullptr;
-    if (_sit != nullptr && _sit->TryGetPassenger(passenger) && passenger == this) _sit->SetPassenger(nullptr);
+    GiveUpHeldSeat();
     _state = PassengerState::Outside;
     ScheduleExit = false;
     ClearLeftovers();
+}
+
+void CharacterInVehicle::ReleaseSeatOnTeardown() {
+    if (_state == PassengerState::Outside) return;
+    GiveUpHeldSeat();
+    _sit = nullptr;
+    _targetSit = nullptr;
+    Blocked = true;
+}
+
+void CharacterInVehicle::GiveUpHeldSeat() {
+    IPassenger* passenger = nullptr;
+    if (_sit != nullptr && _sit->TryGetPassenger(passenger) && passenger == this) _sit->SetPassenger(nullptr);
 }
 
 void CharacterInVehicle::ClearLeftovers() {

@@ -56,6 +56,10 @@ public:
     void OnFinishedEntering();
     void OnFinishedExiting();
 
+    // Its scene is going: the seat is given up as a switch-off would, without the exit's events
+    // (their listeners may be gone) and without leftovers, and no transition is taken after.
+    void ReleaseSeatOnTeardown();
+
     bool TryGetCar(Car*& car, CarSitType sitType) const;
     bool TryGetSit(CarSit*& sit) const;
     bool CanDrive(CarSit*& sit) const;
@@ -70,6 +74,8 @@ private:
     void FinishExit(ExitType type);
     void ChangeSit();
     void ClearLeftovers();
+    // The seat's passenger is cleared if it is this character.
+    void GiveUpHeldSeat();
 
     Settings _settings;
     PassengerState _state = PassengerState::Outside;
