@@ -25,7 +25,7 @@ function(mm_speed_up_test target)
   mm_batch(${target})
   # Batched, GCC 12 inlines far enough into the tests' string copies to report them out of bounds
   # (its known false positive at -O2 and above); every other warning stays an error.
-  target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
   target_precompile_headers(${target} PRIVATE
     <gmock/gmock.h> <gtest/gtest.h>
     <algorithm> <functional> <memory> <string> <vector>
