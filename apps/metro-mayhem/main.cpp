@@ -4,13 +4,13 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/World.h"
 #include "Engine/Util/Paths.h"
-#include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
 #include "Plugins/App/City/Generation/CityDescription.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/GameSummary.h"
-#include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
+#include "Plugins/App/Showcases/CarShowcase.h"
+#include "Plugins/App/Showcases/VisualsShowcase.h"
 #include "Scripts/Missions/Content/MissionContent.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Util/Paths.h"
-#include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
+#include "Plugins/App/Showcases/VisualsShowcase.h"
 #include "Plugins/App/Vehicles/Visuals/CarBodyVisuals.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
+#include "Plugins/App/Showcases/CarShowcase.h"
 
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Vehicles/Car.h"

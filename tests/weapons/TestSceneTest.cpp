@@ -3,11 +3,11 @@
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/IHittable.h"
+#include "Plugins/App/Showcases/WeaponTestScene.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Gun.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
 #include "Plugins/App/Weapons/Templates/WeaponLoadout.h"
-#include "Plugins/App/Weapons/Templates/WeaponTestScene.h"
 #include "Plugins/App/Weapons/Visuals/Flash.h"
 
 #include "Engine/Content/AssetRegistry.h"

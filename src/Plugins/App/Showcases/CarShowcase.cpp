@@ -1,4 +1,4 @@
-#include "Plugins/App/Vehicles/Visuals/CarShowcase.h"
+#include "Plugins/App/Showcases/CarShowcase.h"
 
 #include "Engine/Content/AssetRegistry.h"
 #include "Engine/Content/ContentDocument.h"

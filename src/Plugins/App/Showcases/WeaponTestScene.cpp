@@ -1,4 +1,4 @@
-#include "Plugins/App/Weapons/Templates/WeaponTestScene.h"
+#include "Plugins/App/Showcases/WeaponTestScene.h"
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Templates/PersonSettings.h"

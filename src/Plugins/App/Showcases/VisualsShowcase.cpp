@@ -1,4 +1,4 @@
-#include "Plugins/App/Characters/Visuals/VisualsShowcase.h"
+#include "Plugins/App/Showcases/VisualsShowcase.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ContentDocument.h"
