@@ -1,6 +1,6 @@
 #include "AnimatedPersonFixture.h"
 
-#include "Plugins/App/Animations/Conditions/LookAtCondition_NotInVehicle.h"
+#include "Plugins/App/Animations/Conditions/LookAtConditions.h"
 #include "Plugins/App/Animations/RootMotion/RootMotionCondition_InVehicle.h"
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Characters/Movement/Stun.h"

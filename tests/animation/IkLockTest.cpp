@@ -1,8 +1,8 @@
 #include "AnimatedPersonFixture.h"
 
 #include "Plugins/App/AI/Protection.h"
-#include "Plugins/App/Animations/Conditions/LookAtCondition_NotStunned.h"
-#include "Plugins/App/Animations/Locks/StateIkLock.h"
+#include "Plugins/App/Animations/Conditions/LookAtConditions.h"
+#include "Plugins/App/Animations/Locks/IkLocks.h"
 #include "Plugins/App/Characters/DangerArgs.h"
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"

@@ -11,11 +11,11 @@
 #include "Plugins/App/Vehicles/Conditions/CarEnterCondition_NotUsingWeapon.h"
 #include "Plugins/App/Vehicles/Conditions/ColliderConditions.h"
 #include "Plugins/App/Vehicles/Conditions/ConditionalCollider.h"
-#include "Plugins/App/Vehicles/Conditions/WeaponUseCondition_ShouldNotBeInVehicle.h"
 #include "Plugins/App/Vehicles/EjectionDangerBroadcast.h"
 #include "Plugins/App/Vehicles/InVehicle_BlockMovement.h"
 #include "Plugins/App/Vehicles/PassengerStateVisualizer.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/Conditions/WeaponUseConditions.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"

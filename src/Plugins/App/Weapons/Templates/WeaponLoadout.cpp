@@ -2,7 +2,7 @@
 
 #include "Plugins/App/Weapons/AbortReloadWhenStunned.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
-#include "Plugins/App/Weapons/Conditions/WeaponUseCondition_NotStunned.h"
+#include "Plugins/App/Weapons/Conditions/WeaponUseConditions.h"
 #include "Plugins/App/Weapons/ConstantWeaponLevelProvider.h"
 #include "Plugins/App/Weapons/Fists.h"
 #include "Plugins/App/Weapons/Gun.h"

@@ -1,7 +1,8 @@
-#include "Plugins/App/Weapons/Conditions/WeaponUseCondition_NotStunned.h"
+#include "Plugins/App/Weapons/Conditions/WeaponUseConditions.h"
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Movement/Stun.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
 namespace game {
@@ -14,6 +15,15 @@ void WeaponUseCondition_NotStunned::Awake() {
 
 bool WeaponUseCondition_NotStunned::IsMet() const {
     return !_stun->IsActive();
+}
+
+void WeaponUseCondition_ShouldNotBeInVehicle::Awake() {
+    _characterInVehicle = &CharacterInVehicle::OfCharacterAbove(*this);
+}
+
+bool WeaponUseCondition_ShouldNotBeInVehicle::IsMet() const {
+    Car* car = nullptr;
+    return !_characterInVehicle->TryGetCar(car, CarSitType::Any);
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 
 namespace game {
 
+class CharacterInVehicle;
 class Stun;
 
+// A stunned character neither shoots nor swings.
 class WeaponUseCondition_NotStunned final : public engine::Component, public IWeaponUseCondition {
 public:
     bool IsMet() const override;
@@ -17,6 +19,18 @@ protected:
 
 private:
     Stun* _stun = nullptr;
+};
+
+// No shooting from a seat.
+class WeaponUseCondition_ShouldNotBeInVehicle : public engine::Component, public IWeaponUseCondition {
+public:
+    bool IsMet() const override;
+
+protected:
+    void Awake() override;
+
+private:
+    CharacterInVehicle* _characterInVehicle = nullptr;
 };
 
 }  // namespace game

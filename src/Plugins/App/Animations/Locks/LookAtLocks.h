@@ -6,7 +6,20 @@
 
 namespace game {
 
+class Stun;
 class Weapon;
+
+// A stunned character stops aiming.
+class StunLookAtLock : public engine::Component, public ILookAtLock {
+public:
+    bool IsActive() const override;
+
+protected:
+    void Awake() override;
+
+private:
+    Stun* _stun = nullptr;
+};
 
 // While the weapon is busy (a punch, a shot's recoil) the chest plays the animation.
 class WeaponBusyLookAtLock : public engine::Component, public ILookAtLock {
