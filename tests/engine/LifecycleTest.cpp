@@ -59,6 +59,44 @@ TEST_F(Lifecycle, InactiveHierarchyWaitsAndEnablesParentsBeforeChildren) {
     EXPECT_THAT(Take(), ElementsAre("P.OnEnable", "C.OnEnable"));  // created once only
 }
 
+TEST_F(Lifecycle, CreateNowRunsTheCreationHookOnceAlsoWhileInactive) {
+    auto& active = world.CreateGameObject("A");
+    auto& inactive = world.CreateGameObject("I");
+    inactive.SetActive(false);
+    Recorder& early = Add(inactive);
+    Take();
+
+    early.CreateNow();
+    EXPECT_THAT(Take(), ElementsAre("I.Awake"));  // created, not enabled while off
+    EXPECT_TRUE(early.IsCreated());
+    early.CreateNow();
+    inactive.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("I.OnEnable"));
+
+    Recorder& late = Add(active);
+    Take();
+    late.CreateNow();  // already created by being attached to an active object
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST(LifecycleErrors, CreateNowThatThrowsLeavesTheComponentNotCreated) {
+    RethrowScope rethrow(false);
+    ErrorLog errors;
+    std::vector<std::string> journal;
+    engine::World world;
+    auto& object = world.CreateGameObject("Crate");
+    object.SetActive(false);
+    auto& failing = object.AddComponent<Recorder>(journal);
+    failing.onAwake = [] { throw std::logic_error("no lid"); };
+
+    failing.CreateNow();
+    object.SetActive(true);
+    world.RunFrame(kFrame);
+    EXPECT_FALSE(failing.IsCreated());
+    EXPECT_THAT(journal, ElementsAre("Crate.Awake"));
+    EXPECT_THAT(errors.lines, ElementsAre("Crate: no lid"));
+}
+
 TEST_F(Lifecycle, ChildWithOwnFlagOffStaysOffWhenParentActivates) {
     auto& parent = world.CreateGameObject("P");
     auto& child = world.CreateGameObject("C", &parent.GetTransform());

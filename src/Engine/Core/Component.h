@@ -36,6 +36,9 @@ public:
 
     // The creation hook ran and did not throw.
     bool IsCreated() const { return _awakeCalled && !_awakeFailed; }
+    // Runs the creation hook now if it has not run, also while the object is inactive: for a holder
+    // that wires up parts it keeps switched off. Activation later does not run it again.
+    void CreateNow();
 
     template <class T>
     T* GetComponent() const;

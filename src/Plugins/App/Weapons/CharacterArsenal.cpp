@@ -40,8 +40,14 @@ void CharacterArsenal::Awake() {
         return a->GetTransform().SiblingIndex() < b->GetTransform().SiblingIndex();
     });
     Initialize();
-    // With the default reserves in place, so every gun starts with a full clip.
-    for (Weapon* weapon : _weapons) weapon->EnsureCreated();
+    // With the default reserves in place, so every gun starts with a full clip; a weapon created
+    // before them starts again from them.
+    for (Weapon* weapon : _weapons) {
+        if (weapon->IsCreated())
+            weapon->Initialize();
+        else
+            weapon->CreateNow();
+    }
 }
 
 void CharacterArsenal::Initialize() {

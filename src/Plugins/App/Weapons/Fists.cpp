@@ -14,8 +14,8 @@ Fists::Fists(const Settings& settings)
     if (_config == nullptr) throw engine::ArgumentNullException("config");
 }
 
-void Fists::OnCreated() {
-    Weapon::OnCreated();
+void Fists::Awake() {
+    Weapon::Awake();
     ValidationExtensions::RequireInParent(this, _owner);
 }
 

@@ -40,7 +40,7 @@ public:
 
 protected:
     void OnUsed() override;
-    void OnCreated() override;
+    void Awake() override;
     void Update() override;
 
 private:

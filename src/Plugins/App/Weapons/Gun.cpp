@@ -47,8 +47,8 @@ void Gun::SetProjectilesCount(int count) {
     _arsenal->SetProjectilesCount(*_config, count, false);
 }
 
-void Gun::OnCreated() {
-    Weapon::OnCreated();
+void Gun::Awake() {
+    Weapon::Awake();
     ValidationExtensions::RequireInParent(this, _owner);
     EnsureArsenal();
     CacheShootFromPose();

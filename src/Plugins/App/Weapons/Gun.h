@@ -79,7 +79,7 @@ public:
 
 protected:
     bool TryUse() override;
-    void OnCreated() override;
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -2,7 +2,6 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Shared/Conditions/ConditionExt.h"
-#include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Conditions/IWeaponUseCondition.h"
 #include "Plugins/App/Weapons/IWeaponHandle.h"
 #include "Plugins/App/Weapons/IWeaponLevelProvider.h"
@@ -65,19 +64,6 @@ void Weapon::Initialize() {
 }
 
 void Weapon::Awake() {
-    // An arsenal not yet created wires this weapon up itself, after it has its defaults.
-    const auto* arsenal = GetComponentInParent<CharacterArsenal>(true);
-    if (arsenal != nullptr && !arsenal->IsCreated()) return;
-    EnsureCreated();
-}
-
-void Weapon::EnsureCreated() {
-    if (_created) return;
-    _created = true;
-    OnCreated();
-}
-
-void Weapon::OnCreated() {
     _rightHandle = FindHandle(GetGameObject(), Hand::Right, true);
     _leftHandle = FindHandle(GetGameObject(), Hand::Left, true);
     Character* character = nullptr;

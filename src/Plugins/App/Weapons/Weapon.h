@@ -35,9 +35,6 @@ public:
     virtual void OnUnequipped() {}
     virtual void OnEquipped() {}
 
-    // Runs the creation steps once, also for a weapon whose object was never active: the arsenal
-    // wires up every weapon it holds, and weapons start inactive.
-    void EnsureCreated();
     bool Initialized() const { return _initialized; }
 
     int Level() const;
@@ -55,9 +52,7 @@ public:
 protected:
     virtual bool TryUse();
     virtual void OnUsed();
-    // The creation steps of the kind; call the base first.
-    virtual void OnCreated();
-
+    // Also run by the arsenal for weapons it keeps switched off; kinds call the base first.
     void Awake() override;
 
     double Now() const;
@@ -70,7 +65,6 @@ private:
     IWeaponLevelProvider* _levelProvider = nullptr;
     double _lastAttackTime = 0.0;
     bool _initialized = false;
-    bool _created = false;
     UsedEvent _used;
 };
 
