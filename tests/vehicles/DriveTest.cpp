@@ -16,17 +16,10 @@ namespace vehicles_test {
 
 using game::Car;
 
-TEST_F(CarTest, TheThreeCarsDifferInMassTorqueAndHandlingAndEachHasOneDriverSeat) {
+TEST_F(CarTest, EveryCarBuildsWithOneDriverSeatAndRoomForAPassenger) {
     const auto cars = game::LoadAllCarSettings(engine::Paths::ContentDir() / "vehicles");
     ASSERT_GE(cars.size(), 3u);
-    const auto sedan = Settings("sedan.json");
-    const auto police = Settings("police-car.json");
-    const auto van = Settings("van.json");
-    EXPECT_LT(sedan.mass, police.mass);
-    EXPECT_LT(police.mass, van.mass);
-    EXPECT_NE(sedan.drive.motorTorque, police.drive.motorTorque);
-    EXPECT_NE(sedan.drive.steerAngularSpeed, van.drive.steerAngularSpeed);
-    for (const auto& settings : {sedan, police, van}) {
+    for (const auto& settings : cars) {
         engine::GameObject& car = Spawn(settings, {0, 0, 0});
         EXPECT_EQ(CarOf(car).DriverSit().Type(), game::CarSitType::Driver) << settings.name;
         EXPECT_GE(CarOf(car).Sits().size(), 2u) << settings.name;

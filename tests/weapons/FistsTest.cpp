@@ -76,10 +76,12 @@ TEST_F(FistsTest, EachPunchHurtsOneVictim) {
 
     Frames(4);
     punches->Use();
+    // Whichever hand swings now finds two more in its reach.
+    EnemyAtHand("Third");
+    EnemyAtHand("Fourth");
     Frames(8);
-    // The second punch may swing the other hand, which does not reach them.
-    EXPECT_LE(hits.size(), 2u);
-    EXPECT_EQ(static_cast<int>(hits.size()), connected);
+    EXPECT_EQ(hits.size(), 2u);
+    EXPECT_EQ(connected, 2);
 }
 
 TEST_F(FistsTest, AlliesAreNotPunched) {

@@ -169,8 +169,9 @@ TEST_F(TestSceneTest, RocketFliesExplodesAndHurtsTheTarget) {
     EXPECT_EQ(scene.explosions->IdleCount(), scene.explosions->Capacity());
 }
 
-// A picture of the range while firing; WEAPONS_SCREENSHOT keeps it at that path.
-TEST_F(TestSceneTest, FiringRangeIsDrawn) {
+// A picture of the range while firing; WEAPONS_SCREENSHOT keeps it at that path. The last shot's
+// tracer shows along its ray, over what the frame before showed there.
+TEST_F(TestSceneTest, FiringRangeShowsTheLastShotsTracer) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the GL driver leaks at exit";
 #endif
@@ -201,12 +202,32 @@ TEST_F(TestSceneTest, FiringRangeIsDrawn) {
     Draw(1, true);
     Draw(24, false);  // the rocket on its way, about to go off
     scene.shooter->SetEquippedWeaponIndex(WeaponLoadout::kMachineGunIndex);
-    Draw(7, true);
+    auto& gun = dynamic_cast<game::Gun&>(scene.shooter->EquippedWeapon());
+    glm::vec3 from{}, along{};
+    gun.Shot().Subscribe([&](game::Gun&, const glm::vec3& origin, const glm::vec3& direction) {
+        from = origin;
+        along = direction;
+    });
+    Draw(30, false);  // the tracers of the burst gone, the gun ready
+    ASSERT_TRUE(gun.CanBeUsed());
+    const std::vector<std::uint8_t> before = frame;
+    Draw(1, true);
+    ASSERT_GT(glm::length(along), 0.5f) << "the machine gun fired";
 
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 2 < frame.size(); i += 4 * 61)
-        colours.insert(std::uint32_t(frame[i]) << 16 | std::uint32_t(frame[i + 1]) << 8 | frame[i + 2]);
-    EXPECT_GT(colours.size(), 50u) << "the image is not blank";
+    // Points from 2 to 6 m along the ray: in front of the shooter, short of the targets.
+    int changed = 0, seen = 0;
+    for (float metres = 2.0f; metres <= 6.0f; metres += 0.25f) {
+        const glm::vec3 point = camera.WorldToScreenPoint(from + along * metres);
+        const int x = int(point.x), y = int(point.y);
+        if (point.z <= 0.0f || x < 0 || y < 0 || x >= width || y >= height) continue;
+        ++seen;
+        const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+        int difference = 0;
+        for (int c = 0; c < 3; ++c) difference += std::abs(int(frame[at + c]) - int(before[at + c]));
+        if (difference > 60) ++changed;
+    }
+    ASSERT_GT(seen, 8) << "the ray is in view";
+    EXPECT_GT(changed, seen / 2) << changed << " of " << seen << " points along the ray";
     if (const char* path = std::getenv("WEAPONS_SCREENSHOT")) engine::WritePng(path, width, height, frame);
 }
 

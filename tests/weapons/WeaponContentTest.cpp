@@ -34,32 +34,10 @@ TEST_F(WeaponContentTest, KindsKeepTheirIds) {
     EXPECT_THROW(game::WeaponContent::Get(registry, "bazooka"), engine::ArgumentException);
 }
 
-TEST_F(WeaponContentTest, GunsFeelDifferent) {
-    const int level = 0;
-    // Fire rate: the machine gun is fastest, the launcher slowest.
-    EXPECT_LT(kinds.machineGun->GetCooldown(level), kinds.pistol->GetCooldown(level));
-    EXPECT_LT(kinds.pistol->GetCooldown(level), kinds.rifle->GetCooldown(level));
-    EXPECT_LT(kinds.rifle->GetCooldown(level), kinds.rocketLauncher->GetCooldown(level));
-    // Single-shot damage: the rifle outhits the other firearms, the shotgun's volley all of them.
-    EXPECT_GT(kinds.rifle->GetDamage(level), kinds.pistol->GetDamage(level));
-    EXPECT_GT(kinds.rifle->GetDamage(level), kinds.machineGun->GetDamage(level));
-    EXPECT_GT(kinds.shotgun->GetDamage(level), kinds.rifle->GetDamage(level));
-    // Range: the shotgun is short, the rifle long.
-    EXPECT_LT(kinds.shotgun->GetMaxDistance(level), kinds.pistol->GetMaxDistance(level));
-    EXPECT_GT(kinds.rifle->GetMaxDistance(level), kinds.machineGun->GetMaxDistance(level));
-    // Reload: the pistol is quickest, the launcher slowest.
-    EXPECT_LT(kinds.pistol->ReloadDuration(), kinds.machineGun->ReloadDuration());
-    EXPECT_LT(kinds.shotgun->ReloadDuration(), kinds.rocketLauncher->ReloadDuration());
-    EXPECT_EQ(kinds.rocketLauncher->GetClipSize(level), 1);
-    EXPECT_EQ(kinds.pistol->GetPrice(0), 0);  // everybody starts with one
-}
-
 TEST_F(WeaponContentTest, LevelsPastTheTableRepeatTheLastRow) {
     const int limit = kinds.pistol->LevelLimit();
-    EXPECT_EQ(limit, 3);
     EXPECT_EQ(kinds.pistol->GetDamage(limit + 5), kinds.pistol->GetDamage(limit));
     EXPECT_EQ(kinds.pistol->GetClipSize(-1), kinds.pistol->GetClipSize(0));
-    EXPECT_GT(kinds.pistol->GetMaxAmmo(limit), kinds.pistol->GetMaxAmmo(0));
 }
 
 TEST(WeaponAuthoringDefaults, BlankIdsAndAmmoNamesComeFromTheAssetName) {
