@@ -78,6 +78,17 @@ TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
     std::remove(garbage.c_str());
 }
 
+// Nothing of the display drivers' own probing reaches the terminal, only our line.
+TEST(CommandLine, WithNoDisplayTheOneLineSaysNoWindowCouldOpen) {
+    const Outcome outcome = RunGame("--frames 1",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                    "-u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0 timeout 60");
+    EXPECT_EQ(outcome.code, 5);
+    EXPECT_EQ(outcome.output,
+              "error: No window could open: no display was found (DISPLAY and WAYLAND_DISPLAY name none "
+              "that answers); --headless runs the game without one\n");
+}
+
 // What a newcomer tries first: the help names the controls and how long a headless run lasts,
 // and describing the city prints it and stops instead of going on into the game.
 TEST(CommandLine, HelpAndCityDescriptionPrintAndEnd) {

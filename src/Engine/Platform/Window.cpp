@@ -10,20 +10,36 @@
 
 namespace engine {
 
+namespace {
+
+VideoError NoDisplayError() {
+    return VideoError(
+        "No window could open: no display was found (DISPLAY and WAYLAND_DISPLAY "
+        "name none that answers); --headless runs the game without one");
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 Window::Window(const WindowOptions& options) {
     if (options.headless) return;
+    // Probing for a display that is not named only fills the terminal with the drivers' own
+    // complaints before our one line.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked == nullptr && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw NoDisplayError();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw VideoError(std::string("Could not start the video system: ") + SDL_GetError());
     }
     // With no display SDL falls back to drivers that draw nowhere; a game nobody can see would
     // run for ever. They stay available to whoever names them in SDL_VIDEODRIVER.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw VideoError(
-            "No window could open: no display was found (DISPLAY and WAYLAND_DISPLAY "
-            "name none that answers); --headless runs the game without one");
+        throw NoDisplayError();
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
