@@ -4,6 +4,7 @@
 #include "Plugins/App/Characters/DangerArgs.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Spawning/Pools/CharacterPool.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Scripts/Missions/Content/MissionContent.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Missions/Extensions/SpawnEnemiesMissionExtension.h"
 #include "Scripts/Missions/IPoliceWatch.h"
 #include "Scripts/Missions/Kinds/KillingBase.h"
+#include "Scripts/Missions/Kinds/MissionPeople.h"
 #include "Scripts/Missions/Kinds/MissionTargetMarker.h"
 #include "Scripts/Missions/MissionRunner.h"
 #include "Scripts/Missions/MissionTags.h"
@@ -43,17 +45,21 @@ protected:
         EXPECT_TRUE(Starter().Start(id)) << id;
         return dynamic_cast<game::KillingBase&>(Runner(id).GetMission());
     }
-    game::MissionCharacterPool& GangsterPool() {
+    game::spawning::CharacterPool& GangsterPool() {
         return *world.FindObjectOfType<game::GangsterNpcPoolTag>()
                     ->GetGameObject()
-                    .GetComponent<game::MissionCharacterPool>();
+                    .GetComponent<game::spawning::CharacterPool>();
     }
-    game::MissionCharacterPool& PedestrianPool() {
-        std::vector<game::MissionCharacterPool*> pools;
+    game::spawning::CharacterPool& PedestrianPool() {
+        std::vector<game::spawning::CharacterPool*> pools;
         world.FindObjectsOfType(pools, true);
-        for (game::MissionCharacterPool* pool : pools)
+        for (game::spawning::CharacterPool* pool : pools)
             if (pool != &GangsterPool()) return *pool;
         throw std::runtime_error("no pedestrian pool");
+    }
+    // Handed out and not given back.
+    static std::size_t OutCount(const game::spawning::CharacterPool& pool) {
+        return pool.CurrentCapacity() - pool.AvailableCount();
     }
     const game::WeaponConfig* Weapon(const char* id) {
         return &game::WeaponContent::Get(content.registry, id);
@@ -123,7 +129,7 @@ TEST_F(KillingMission, KillingEveryTargetPaysTheRewardOnceAndGivesThemBack) {
     game::KillingBase& mission = Start("street_sweep");
     ASSERT_EQ(mission.ProgressRequired(), 3);
     EXPECT_EQ(VisibleMarkers(mission), 3);
-    EXPECT_EQ(GangsterPool().OutCount(), 3u);
+    EXPECT_EQ(OutCount(GangsterPool()), 3u);
     for (const game::KillingTarget& target : mission.Targets()) Kill(target);
     EXPECT_EQ(mission.StatusLine(), "- Kill the gangsters 3/3 gangsters");
     EXPECT_EQ(VisibleMarkers(mission), 0) << "the dead lose their markers";
@@ -132,8 +138,7 @@ TEST_F(KillingMission, KillingEveryTargetPaysTheRewardOnceAndGivesThemBack) {
     EXPECT_EQ(score.CurrentScore() - scoreBefore, 1000);
     EXPECT_EQ(money.CurrentMoney() - moneyBefore, 500);
     EXPECT_TRUE(mission.Targets().empty());
-    EXPECT_EQ(GangsterPool().OutCount(), 0u);
-    EXPECT_EQ(GangsterPool().WaitingCount(), 3u);
+    EXPECT_EQ(OutCount(GangsterPool()), 0u);
     Frames(5);
     EXPECT_EQ(money.CurrentMoney() - moneyBefore, 500) << "paid once";
 }
@@ -158,22 +163,31 @@ TEST_F(KillingMission, AGuardedMissionMarksOnlyTheHighValueTargetWhoFleesAndWhos
 
 TEST_F(KillingMission, AFailureLeavesTheTargetsAndARestartTakesBackOnlyWhatTheMissionStillHolds) {
     game::KillingBase& mission = Start("street_sweep");
-    std::vector<game::MissionCharacterPool::Lease> first;
-    for (const game::KillingTarget& target : mission.Targets()) first.push_back(target.lease);
+    std::vector<game::spawning::SpawnedHandle<game::Character>> first;
+    for (const game::KillingTarget& target : mission.Targets()) first.push_back(target.spawn);
     mission.ForceFail();
     EXPECT_EQ(VisibleMarkers(mission), 0);
-    EXPECT_EQ(GangsterPool().OutCount(), 3u) << "left standing after a failure";
+    EXPECT_EQ(OutCount(GangsterPool()), 3u) << "left standing after a failure";
     // The city takes one of them back and hands him to someone else meanwhile.
-    GangsterPool().Despawn(first[0]);
-    const game::MissionCharacterPool::Lease other = GangsterPool().Get({0, 0, 0}, {1, 0, 0, 0});
-    ASSERT_EQ(other.character, first[0].character);
+    game::Character* taken = first[0].Get();
+    game::MissionPeople::GiveBack(first[0]);
+    game::MissionPeople::GiveBack(first[0]);  // twice: still queued once
+    std::vector<game::spawning::SpawnedHandle<game::Character>> others;
+    while (others.empty() || others.back().Get() != taken) {
+        ASSERT_LT(others.size(), GangsterPool().CurrentCapacity()) << "the given-back person never came out";
+        others.emplace_back(&GangsterPool().Get(start, {1, 0, 0, 0}));
+    }
 
     Start("street_sweep");
-    EXPECT_TRUE(GangsterPool().IsCurrent(other)) << "the restart must not take back someone else's person";
-    std::set<game::Character*> distinct{other.character};
+    std::set<game::Character*> distinct;
+    for (const auto& other : others) {
+        ASSERT_NE(other.Get(), nullptr) << "the restart must not take back someone else's person";
+        EXPECT_TRUE(other.Get()->GetGameObject().ActiveSelf());
+        distinct.insert(other.Get());
+    }
     for (const game::KillingTarget& target : mission.Targets()) distinct.insert(&target.GetCharacter());
-    EXPECT_EQ(distinct.size(), 4u) << "no person handed out twice";
-    EXPECT_EQ(GangsterPool().OutCount(), 4u);
+    EXPECT_EQ(distinct.size(), others.size() + 3) << "no person handed out twice";
+    EXPECT_EQ(OutCount(GangsterPool()), others.size() + 3);
 }
 
 TEST_F(KillingMission, WhileThePlayerIsDeadKillsCountButTheMissionWaitsForHim) {
@@ -205,18 +219,18 @@ TEST_F(KillingMission, KillingTheLeadersIsEnoughOnceThePlayerGotAway) {
 }
 
 TEST_F(KillingMission, ExtraEnemiesVanishOnSuccessAndStayOnFailure) {
-    game::MissionCharacterPool& pedestrians = PedestrianPool();
+    game::spawning::CharacterPool& pedestrians = PedestrianPool();
     game::KillingBase& failed = Start("backup_arrives");
-    EXPECT_EQ(pedestrians.OutCount(), 2u);
+    EXPECT_EQ(OutCount(pedestrians), 2u);
     failed.ForceFail();
-    EXPECT_EQ(pedestrians.OutCount(), 2u) << "left to the city after a failure";
+    EXPECT_EQ(OutCount(pedestrians), 2u) << "left to the city after a failure";
 
     game::KillingBase& passed = Start("backup_arrives");
-    EXPECT_EQ(pedestrians.OutCount(), 2u) << "the restart took the old ones back";
+    EXPECT_EQ(OutCount(pedestrians), 2u) << "the restart took the old ones back";
     for (const game::KillingTarget& target : passed.Targets()) Kill(target);
     Frames(1);
     EXPECT_EQ(Starter().LastResult(), Result::Passed) << "no police in this scene";
-    EXPECT_EQ(pedestrians.OutCount(), 0u);
+    EXPECT_EQ(OutCount(pedestrians), 0u);
 }
 
 // A police spawner's answer the test sets.

@@ -12,6 +12,8 @@
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Spawning/Pools/CharacterPool.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnableCharacter.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
 #include "Plugins/App/Weapons/GunConfig.h"
@@ -30,12 +32,12 @@
 #include "Scripts/Missions/MissionDisplayManager.h"
 #include "Scripts/Missions/MissionRunner.h"
 #include "Scripts/Missions/MissionTags.h"
-#include "Scripts/Missions/Pools/MissionCharacterPool.h"
 #include "Scripts/Missions/SessionMissionScene.h"
 
 #include "Engine/Content/ContentError.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Templates.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Math/Rotation.h"
@@ -53,11 +55,14 @@ namespace {
 // Height of the marker over a standing person's feet.
 constexpr float kMarkerHeight = 2.3f;
 
+constexpr const char* kGangsterTemplate = "Mission Gangster";
+constexpr const char* kPedestrianTemplate = "Mission Pedestrian";
+
 // A person for a mission: a walker of the behaviour content with a pistol, the marker over his
-// head and the toggle that can take his guns away.
-MissionCharacterPool::Builder MissionPersonBuilder(GameContent& content, HumanoidRole role,
-                                                   std::shared_ptr<const BehaviourDistribution> distribution,
-                                                   std::vector<const AppearanceConfig*> looks) {
+// head, the toggle that can take his guns away, and what a pool needs to hand him out.
+engine::TemplateBuilder MissionPersonTemplate(GameContent& content, HumanoidRole role,
+                                              std::shared_ptr<const BehaviourDistribution> distribution,
+                                              std::vector<const AppearanceConfig*> looks) {
     return [&content, role, distribution, looks](engine::World& world) -> engine::GameObject& {
         const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
         const auto& pistol = static_cast<const GunConfig&>(WeaponContent::Get(content.registry, "pistol"));
@@ -68,21 +73,19 @@ MissionCharacterPool::Builder MissionPersonBuilder(GameContent& content, Humanoi
                                          .bus = &content.bus,
                                          .agentTypeId = MissionPeople::WalkerAgentType(),
                                          .agent = {}};
-        engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-            engine::GameObject& built = BuildAnimatedPerson(
-                w, role, looks, loadout, content.bus, content.destroyedBus, PersonTemplate::kWalkerName);
-            BehaviourKit::Add(built, kit);
-            built.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
-            built.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
-            engine::GameObject& marker = w.CreateGameObject("Mission Marker", &built.GetTransform());
-            marker.GetTransform().SetLocalPosition({0.0f, kMarkerHeight, 0.0f});
-            marker.AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, engine::Color{},
-                                                      engine::Material::Emissive);
-            marker.AddComponent<MissionTargetMarker>();
-            w.CreateGameObject("Shooting Toggle", &built.GetTransform()).AddComponent<ShootingToggle>();
-            return built;
-        });
-        person.SetName(role == HumanoidRole::Gangster ? "Mission Gangster" : "Mission Pedestrian");
+        engine::GameObject& person = BuildAnimatedPerson(world, role, looks, loadout, content.bus,
+                                                         content.destroyedBus, PersonTemplate::kWalkerName);
+        person.SetName(role == HumanoidRole::Gangster ? kGangsterTemplate : kPedestrianTemplate);
+        BehaviourKit::Add(person, kit);
+        person.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
+        person.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
+        person.AddComponent<spawning::SpawnableCharacter>();
+        engine::GameObject& marker = world.CreateGameObject("Mission Marker", &person.GetTransform());
+        marker.GetTransform().SetLocalPosition({0.0f, kMarkerHeight, 0.0f});
+        marker.AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, engine::Color{},
+                                                  engine::Material::Emissive);
+        marker.AddComponent<MissionTargetMarker>();
+        world.CreateGameObject("Shooting Toggle", &person.GetTransform()).AddComponent<ShootingToggle>();
         return person;
     };
 }
@@ -93,7 +96,15 @@ std::vector<const AppearanceConfig*> CollectionLooks(const GameContent& content,
     return {found->Appearances().begin(), found->Appearances().end()};
 }
 
-MissionCharacterPool& AddGangsterPool(engine::World& world, GameContent& content) {
+// A few made up front; the pool adds more a frame at a time when a mission takes most of them.
+spawning::CharacterPool& AddMissionPool(engine::World& world, const char* name, const char* templateName,
+                                        engine::TemplateBuilder build) {
+    world.Templates().Register(templateName, std::move(build));
+    return world.CreateGameObject(name).AddComponent<spawning::CharacterPool>(
+        spawning::CharacterPool::Settings{.templates = {templateName}, .initialCapacity = 4});
+}
+
+spawning::CharacterPool& AddGangsterPool(engine::World& world, GameContent& content) {
     const BehaviourDefinition* armed = content.behaviours->FindBehaviour("armed_gangster");
     if (armed == nullptr)
         throw engine::ContentError((content.contentDir / BehaviourContent::kBehavioursFolder).string(), "",
@@ -101,18 +112,20 @@ MissionCharacterPool& AddGangsterPool(engine::World& world, GameContent& content
     auto distribution =
         std::make_shared<const BehaviourDistribution>(std::vector<BehaviourDistribution::Entry>{
             {armed->type, 1.0f, content.appearances.FindCollection("gangsters")}});
-    engine::GameObject& object = world.CreateGameObject("Gangster Pool");
-    object.AddComponent<GangsterNpcPoolTag>();
-    return object.AddComponent<MissionCharacterPool>(MissionPersonBuilder(
-        content, HumanoidRole::Gangster, distribution, CollectionLooks(content, "gangsters")));
+    spawning::CharacterPool& pool =
+        AddMissionPool(world, "Gangster Pool", kGangsterTemplate,
+                       MissionPersonTemplate(content, HumanoidRole::Gangster, distribution,
+                                             CollectionLooks(content, "gangsters")));
+    pool.GetGameObject().AddComponent<GangsterNpcPoolTag>();
+    return pool;
 }
 
-MissionCharacterPool& AddPedestrianPool(engine::World& world, GameContent& content) {
+spawning::CharacterPool& AddPedestrianPool(engine::World& world, GameContent& content) {
     auto distribution = std::make_shared<const BehaviourDistribution>(
         content.behaviours->DistributionFor(BehaviourContent::kDefaultDistrict));
-    return world.CreateGameObject("Mission Pedestrian Pool")
-        .AddComponent<MissionCharacterPool>(MissionPersonBuilder(
-            content, HumanoidRole::Pedestrian, distribution, CollectionLooks(content, "pedestrians")));
+    return AddMissionPool(world, "Mission Pedestrian Pool", kPedestrianTemplate,
+                          MissionPersonTemplate(content, HumanoidRole::Pedestrian, distribution,
+                                                CollectionLooks(content, "pedestrians")));
 }
 
 District* DistrictOf(engine::World& world, const CityModel& city, const MissionPoint& point) {

@@ -15,12 +15,12 @@
 namespace game {
 
 bool SpawnEnemiesMissionExtension::EnemyData::IsAlive() const {
-    return lease.character != nullptr && lease.character->IsAlive();
+    return person != nullptr && person->IsAlive();
 }
 
 SpawnEnemiesMissionExtension::SpawnEnemiesMissionExtension(Settings settings,
                                                            std::vector<KillingBase::Spot> spots,
-                                                           MissionCharacterPool& pool, Character& player,
+                                                           spawning::CharacterPool& pool, Character& player,
                                                            District* district)
     : _settings(std::move(settings)),
       _spots(std::move(spots)),
@@ -35,8 +35,9 @@ SpawnEnemiesMissionExtension::SpawnEnemiesMissionExtension(Settings settings,
 void SpawnEnemiesMissionExtension::OnInit() {
     for (const KillingBase::Spot& spot : _spots) {
         EnemyData enemy;
-        enemy.lease = _pool.Get(MissionPeople::OnWalkingMesh(_pool.GetWorld(), spot.position), spot.rotation);
-        Character& character = *enemy.lease.character;
+        enemy.spawn = MissionPeople::TakeFromPool(_pool, spot.position, spot.rotation);
+        enemy.person = enemy.spawn.Get();
+        Character& character = *enemy.person;
         if (auto* marker = character.GetGameObject().GetComponentInChildren<MissionTargetMarker>())
             marker->HideMarker();
         MissionPeople::PlaceInDistrict(character, _district);
@@ -54,7 +55,7 @@ void SpawnEnemiesMissionExtension::OnRunning(bool isPaused) {
     const glm::vec3 player = _player.GetTransform().Position();
     for (EnemyData& enemy : _enemies) {
         if (!enemy.IsAlive()) continue;
-        if (glm::distance(enemy.lease.character->GetTransform().Position(), player) > _settings.aggroDistance)
+        if (glm::distance(enemy.person->GetTransform().Position(), player) > _settings.aggroDistance)
             continue;
         MissionPeople::ReactToPlayer(enemy.dangerMemory, enemy.fsa, _player, _settings.targetShootTrigger);
     }
@@ -71,7 +72,7 @@ void SpawnEnemiesMissionExtension::CleanUp(CleanUpStage stage) {
 }
 
 void SpawnEnemiesMissionExtension::DespawnAll() {
-    for (const EnemyData& enemy : _enemies) _pool.Despawn(enemy.lease);
+    for (const EnemyData& enemy : _enemies) MissionPeople::GiveBack(enemy.spawn);
     _enemies.clear();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Plugins/App/Spawning/Spawnables/SpawnedHandle.h"
 #include "Scripts/Missions/Content/MissionDefinition.h"
 #include "Scripts/Missions/IMissionExtension.h"
 #include "Scripts/Missions/Kinds/KillingBase.h"
-#include "Scripts/Missions/Pools/MissionCharacterPool.h"
 
 #include <vector>
 
@@ -14,6 +14,10 @@ class BehaviourType;
 class DangerMemory;
 class EasyFsa;
 
+namespace spawning {
+class CharacterPool;
+}
+
 // Extra hostile people at a mission's start, one at each spot, who attack the player when he is
 // near. They vanish when the mission succeeds and are left where they are when it fails, until
 // the next start takes them back.
@@ -21,7 +25,8 @@ class SpawnEnemiesMissionExtension final : public IMissionExtension {
 public:
     using Settings = SpawnEnemiesSettings;
     struct EnemyData {
-        MissionCharacterPool::Lease lease;
+        Character* person = nullptr;
+        spawning::SpawnedHandle<Character> spawn;
         DangerMemory* dangerMemory = nullptr;
         EasyFsa* fsa = nullptr;
 
@@ -30,7 +35,7 @@ public:
 
     // No appearance or no behaviour throws; the pool, player and district must outlive it.
     SpawnEnemiesMissionExtension(Settings settings, std::vector<KillingBase::Spot> spots,
-                                 MissionCharacterPool& pool, Character& player, District* district);
+                                 spawning::CharacterPool& pool, Character& player, District* district);
 
     const std::vector<EnemyData>& Enemies() const { return _enemies; }
 
@@ -48,7 +53,7 @@ private:
 
     Settings _settings;
     std::vector<KillingBase::Spot> _spots;
-    MissionCharacterPool& _pool;
+    spawning::CharacterPool& _pool;
     Character& _player;
     District* _district;
     std::vector<EnemyData> _enemies;

@@ -31,9 +31,8 @@ KillingBase::KillingBase(MissionSettings settings, const MissionRewardConfig& re
     if (_spots.empty())
         throw engine::ArgumentException("A killing mission needs at least one active spot.", "spots");
     if (_services.player == nullptr) throw engine::ArgumentNullException("player");
-    MissionCharacterPool* pool =
-        _definition.type == MissionNpcType::Normal ? _services.pedestrians : _services.gangsters;
-    if (pool == nullptr) throw engine::ArgumentNullException("pool");
+    if ((_definition.type == MissionNpcType::Normal ? _services.pedestrians : _services.gangsters) == nullptr)
+        throw engine::ArgumentNullException("pool");
 }
 
 const KillingTarget* KillingBase::HighValue() const {
@@ -55,10 +54,10 @@ void KillingBase::OnInit() {
 
 KillingTarget KillingBase::Spawn(const Spot& spot) {
     const bool normal = _definition.type == MissionNpcType::Normal;
-    MissionCharacterPool* pool = normal ? _services.pedestrians : _services.gangsters;
     KillingTarget target;
-    target.pool = pool;
-    target.lease = pool->Get(MissionPeople::OnWalkingMesh(pool->GetWorld(), spot.position), spot.rotation);
+    target.spawn = MissionPeople::TakeFromPool(normal ? *_services.pedestrians : *_services.gangsters,
+                                               spot.position, spot.rotation);
+    target.person = target.spawn.Get();
     Character& character = target.GetCharacter();
     engine::GameObject& object = character.GetGameObject();
     ValidationExtensions::RequireInChildren(&object, target.marker);
@@ -142,7 +141,7 @@ void KillingBase::OnWasHit(const DangerArgs& args) {
 
 void KillingBase::OnTargetDeath(IHittable& sender, const DangerArgs& args) {
     const auto found = std::find_if(_targets.begin(), _targets.end(), [&](const KillingTarget& t) {
-        return static_cast<IHittable*>(t.lease.character) == &sender;
+        return static_cast<IHittable*>(t.person) == &sender;
     });
     if (found == _targets.end()) return;
     Release(*found);
@@ -174,7 +173,7 @@ void KillingBase::CleanUp(CleanUpStage stage) {
     _finishedKilling = false;
     switch (stage) {
         case CleanUpStage::Start:
-            // Only what this mission still holds: the pool ignores leases that ended meanwhile.
+            // Only what this mission still holds: people handed to others meanwhile stay theirs.
             DespawnAll();
             return;
         case CleanUpStage::Finish:
@@ -196,7 +195,7 @@ void KillingBase::Release(KillingTarget& target) {
 void KillingBase::DespawnAll() {
     for (KillingTarget& target : _targets) {
         Release(target);
-        target.pool->Despawn(target.lease);
+        MissionPeople::GiveBack(target.spawn);
     }
     _targets.clear();
     _highValue.reset();

@@ -18,6 +18,10 @@ class IHittable;
 class IPoliceWatch;
 class District;
 
+namespace spawning {
+class CharacterPool;
+}
+
 // A mission to kill the people it places: one from a pool at each spot, marked (only the
 // high-value one when guarded), succeeding once all are dead, the high-value one is dead, or an
 // extension says enough, and, when asked, once no police officer is alive. A hit or kill with the
@@ -30,8 +34,8 @@ public:
         bool leader = false;
     };
     struct Services {
-        MissionCharacterPool* gangsters = nullptr;
-        MissionCharacterPool* pedestrians = nullptr;
+        spawning::CharacterPool* gangsters = nullptr;
+        spawning::CharacterPool* pedestrians = nullptr;
         Character* player = nullptr;
         // Null without police: nothing to escape from.
         const IPoliceWatch* police = nullptr;

@@ -6,7 +6,7 @@
 namespace game {
 
 bool KillingTarget::IsAlive() const {
-    return lease.character != nullptr && lease.character->IsAlive();
+    return person != nullptr && person->IsAlive();
 }
 
 bool KillingTarget::TargetMarkerIsVisible() const {

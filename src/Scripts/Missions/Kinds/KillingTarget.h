@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Missions/Pools/MissionCharacterPool.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnedHandle.h"
 
 #include "Engine/Core/Event.h"
 
@@ -13,8 +13,10 @@ class MissionTargetMarker;
 
 // One person a killing mission wants dead, with what it drives him through.
 struct KillingTarget {
-    MissionCharacterPool* pool = nullptr;
-    MissionCharacterPool::Lease lease;
+    // Pools never destroy their people while the scene lives.
+    Character* person = nullptr;
+    // This spawn of him: what the mission may give back.
+    spawning::SpawnedHandle<Character> spawn;
     MissionTargetMarker* marker = nullptr;
     DangerMemory* dangerMemory = nullptr;
     EasyFsa* fsa = nullptr;
@@ -22,7 +24,7 @@ struct KillingTarget {
     engine::SubscriptionId onDied{};
     engine::SubscriptionId onWasHit{};
 
-    Character& GetCharacter() const { return *lease.character; }
+    Character& GetCharacter() const { return *person; }
     bool IsAlive() const;
     bool TargetMarkerIsVisible() const;
 };

@@ -6,6 +6,8 @@
 #include "Plugins/App/Characters/Visuals/AppearanceSelector.h"
 #include "Plugins/App/City/CityNavigation.h"
 #include "Plugins/App/City/IDistrictConstructee.h"
+#include "Plugins/App/Spawning/Pools/CharacterPool.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnableCharacter.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
@@ -42,6 +44,19 @@ glm::vec3 OnWalkingMesh(const engine::World& world, glm::vec3 place) {
                                    WalkerAgentType()))
         return hit.Position;
     return place;
+}
+
+spawning::SpawnedHandle<Character> TakeFromPool(spawning::CharacterPool& pool, glm::vec3 place,
+                                                glm::quat rotation) {
+    return spawning::SpawnedHandle<Character>(&pool.Get(OnWalkingMesh(pool.GetWorld(), place), rotation));
+}
+
+void GiveBack(const spawning::SpawnedHandle<Character>& person) {
+    Character* character = person.Get();
+    if (character == nullptr) return;
+    if (auto* spawnable =
+            character->GetGameObject().GetComponentInChildren<spawning::SpawnableCharacter>(true))
+        spawnable->Despawn();
 }
 
 void PlaceInDistrict(Character& person, District* district) {
