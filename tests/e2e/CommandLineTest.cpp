@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,9 @@ Outcome RunGame(const std::string& arguments, const std::string& environment = "
 // run with one line saying what and where, and the exit code of its kind.
 TEST(CommandLine, MistakesEndBeforeTheRunWithOneLineAndTheirCode) {
     const std::string e2e = MM_E2E_DIR;
-    const std::string garbage = ::testing::TempDir() + "garbage-script.txt";
+    // Named per process: two test runs on one machine must not write each other's script.
+    const std::string garbage =
+        ::testing::TempDir() + "garbage-script-" + std::to_string(::getpid()) + ".txt";
     std::ofstream(garbage, std::ios::binary) << "0 key down \x1b[31mW\n";
     ContentCopy badCity;
     badCity.Write("city.json", "{\"BlocksX\": 2147483648}");
