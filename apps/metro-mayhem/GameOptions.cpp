@@ -40,7 +40,8 @@ constexpr const char* kControls = R"(Controls:
   Cars      E gets into the nearest car and out again; W/S drive, A/D steer, space brakes
   Controller  left stick walks or drives, right stick turns the camera, right trigger fires,
             X reloads, shoulders switch weapons, A jumps, Y gets in and out, B brakes
-  F1 shows the debug overlay; Escape ends the session into the menu, Escape there quits.)";
+  Menu      its Play buttons, 1 (free play) or 2 (timed) start; Escape there quits
+  F1 shows the debug overlay; Escape or Start pauses, Q there ends the session into the menu.)";
 
 }  // namespace
 
@@ -53,6 +54,9 @@ void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--quality", quality, "Quality level to render at: 0 Low (no shadows), 1 Medium, 2 High")
         ->check(CLI::Range(0, 2));
     app.add_flag("--debug-overlay", showOverlay, "Windowed: start with the F1 debug overlay shown");
+    app.add_option("--width", width, "Windowed: the window's width in pixels")->check(CLI::Range(320, 7680));
+    app.add_option("--height", height, "Windowed: the window's height in pixels")
+        ->check(CLI::Range(240, 4320));
     app.add_option("--screenshot", screenshot, "Windowed: write the last frame to this PNG file, then exit");
     app.add_option("--seed", seedText, "Seed of the game's random source (0 to 2^64-1)");
     app.add_option("--data-dir", dataDir, "Where saves are kept (default: $XDG_DATA_HOME/metro-mayhem)");
@@ -70,6 +74,8 @@ void GameOptions::AddTo(CLI::App& app) {
         ->check(CLI::IsMember({"creative", "timed"}));
     app.add_option("--mission", mission,
                    "Start this mission of content/missions/placed (by file name) at once");
+    app.add_flag("--menu", menu,
+                 "Start in the menu, as at the window, also when headless, replayed or counting frames");
     app.add_flag("--car-showcase", carShowcase,
                  "Show people getting into cars and a hijack instead of the city");
     app.footer(kControls);

@@ -19,6 +19,8 @@ struct GameOptions {
     int quality = -1;
     bool showOverlay = false;
     std::string screenshot;
+    int width = 1280;
+    int height = 720;
     std::string dataDir;
     std::string configDir;
     std::string contentDir;
@@ -27,7 +29,9 @@ struct GameOptions {
     bool describeCity = false;
     bool showcase = false;
     bool carShowcase = false;
-    // Until the menu offers them: how the game scene is played.
+    // Through the start-up scene into the menu, as a player at the window comes in.
+    bool menu = false;
+    // How the game is played when it starts at once; the menu chooses for itself.
     std::string mode = "creative";
     // Until the pickers offer them: a mission of the content to start at once, by id.
     std::string mission;

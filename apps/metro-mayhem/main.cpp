@@ -25,8 +25,8 @@ void DescribeCity() {
 }
 
 // The city to play, or one of the developer showcases in its place. A player at the window comes
-// in through the start-up scene, which loads the city in the background; runs that must be the
-// same every time (headless, replayed, pictures, counted frames) build it at once.
+// in through the start-up scene, which loads the menu; runs that must be the same every time
+// (headless, replayed, pictures, counted frames) build the city at once unless --menu asks.
 void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, game::CarShowcase& cars) {
     constexpr int kFirst = game::GameRuntime::kGameScene;
     if (options.showcase) {
@@ -38,7 +38,7 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
             cars.Build(w, engine::Paths::ContentDir());
         });
     } else {
-        runtime.RegisterStartUpScene(kFirst);
+        runtime.RegisterStartUpScene(game::GameRuntime::kMenuScene);
         runtime.RegisterMenuScene();
         runtime.RegisterGameScene(kFirst);
         runtime.SelectMode(options.mode);
@@ -47,7 +47,7 @@ void RegisterFirstScene(game::GameRuntime& runtime, const GameOptions& options, 
         runtime.StartMissionAtLoad(options.mission);
         const bool interactive =
             !options.headless && options.inputScript.empty() && options.WindowedFrames() == 0;
-        if (interactive) return runtime.LoadSceneNow(game::GameRuntime::kStartUpScene);
+        if (interactive || options.menu) return runtime.LoadSceneNow(game::GameRuntime::kStartUpScene);
     }
     runtime.LoadSceneNow(kFirst);
 }
@@ -81,7 +81,9 @@ int Run(const CLI::App& app, GameOptions& options, std::chrono::steady_clock::ti
                                                   : runtime.RunWindowed({.frames = options.WindowedFrames(),
                                                                          .screenshotPath = options.screenshot,
                                                                          .quality = options.quality,
-                                                                         .showOverlay = options.showOverlay});
+                                                                         .showOverlay = options.showOverlay,
+                                                                         .width = options.width,
+                                                                         .height = options.height});
     // The saves are written now, not left to the world's tear-down.
     runtime.World().SendApplicationQuit();
     if (runtime.Input().RecordingFailed())

@@ -97,7 +97,7 @@ TEST(CommandLine, WithNoDisplayTheOneLineSaysNoWindowCouldOpen) {
 TEST(CommandLine, HelpAndCityDescriptionPrintAndEnd) {
     const Outcome help = RunGame("--help");
     EXPECT_EQ(help.code, 0) << help.output;
-    for (const char* says : {"Controls:", "E gets into the nearest car", "Escape ends the session",
+    for (const char* says : {"Controls:", "E gets into the nearest car", "Escape or Start pauses",
                              "Escape there quits", "headless: 600 unless given"})
         EXPECT_NE(help.output.find(says), std::string::npos) << says << "\n" << help.output;
 

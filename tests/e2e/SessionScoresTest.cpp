@@ -162,9 +162,9 @@ TEST(GameSession, TheGameSceneRefusesToBeBuiltWithoutAMode) {
 
 namespace {
 
-// As a player at the window comes in: the start-up scene loads the city in the background; Escape
-// ends the session and leads to the menu, whose 1 plays free again, carrying the score on.
-TEST(GameSession, StartUpLoadsTheCityEscapeEndsTheSessionAndTheMenuStartsAnother) {
+// The start-up scene loads the city in the background; Escape pauses, Q in the pause menu ends
+// the session and leads to the menu, whose 1 plays free again, carrying the score on.
+TEST(GameSession, StartUpLoadsTheCityQuitFromPauseEndsTheSessionAndTheMenuStartsAnother) {
     engine::World::SetRethrowExceptions(true);
     {
         game::GameRuntime runtime({.headless = true, .seed = 0, .contentDir = MM_CONTENT_DIR});
@@ -200,7 +200,11 @@ TEST(GameSession, StartUpLoadsTheCityEscapeEndsTheSessionAndTheMenuStartsAnother
         EXPECT_EQ(Session(runtime.Game())["score"], 10);
 
         press(engine::KeyCode::Escape);
+        EXPECT_EQ(active(), game::GameRuntime::kGameScene) << "Escape only pauses";
+        EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
+        press(engine::KeyCode::Q);
         EXPECT_EQ(active(), game::GameRuntime::kMenuScene);
+        EXPECT_EQ(world.GetTime().TimeScale(), 1.0f) << "the menu is not left paused";
         EXPECT_FALSE(runtime.HasGame());
         press(engine::KeyCode::Alpha1);
         framesUntil([&] { return runtime.HasGame(); });

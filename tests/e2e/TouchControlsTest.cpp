@@ -151,7 +151,8 @@ TEST_F(TouchControlsFixture, KeysAndMouseLeaveTheControlsHiddenAndWalkingWithKey
     Push(InputEventType::MouseUp, static_cast<int>(engine::MouseButton::Left), kJump);
     HoldKey(engine::KeyCode::W, 10);
     EXPECT_EQ(UnderFinger(kJump), "nothing");
-    EXPECT_TRUE(ui.BuildDrawList().Commands().empty()) << "nothing of the controls is drawn";
+    // The play screen draws over the street whatever the input; the controls' canvas is down.
+    EXPECT_EQ(UnderFinger(kMovePad), "nothing") << "nothing of the controls is up";
     const glm::vec3 before = PlayerPosition();
     Frames(30);
     EXPECT_NEAR(PlayerPosition().y, before.y, 0.05f);
@@ -159,7 +160,7 @@ TEST_F(TouchControlsFixture, KeysAndMouseLeaveTheControlsHiddenAndWalkingWithKey
     const int first = Equipped();
     Tap(kSwitchWeapon);
     EXPECT_NE(Equipped(), first);
-    EXPECT_FALSE(ui.BuildDrawList().Commands().empty());
+    EXPECT_EQ(UnderFinger(kMovePad), game::GameHud::kMoveJoystick);
 
     // Keys while a finger rests on the screen leave them up.
     Touch(InputEventType::TouchDown, 1, kOpenStreet);

@@ -53,6 +53,12 @@ Canvas& UiSystem::CreateCanvas(std::string name, int sortOrder) {
     return ref;
 }
 
+Canvas* UiSystem::FindCanvas(std::string_view name) const {
+    for (Canvas* canvas : _canvases)
+        if (canvas->Name() == name) return canvas;
+    return nullptr;
+}
+
 void UiSystem::DestroyCanvas(Canvas& canvas) {
     auto it = std::find_if(_owned.begin(), _owned.end(), [&](const auto& c) { return c.get() == &canvas; });
     if (it == _owned.end())

@@ -41,6 +41,8 @@ public:
 
     Canvas& CreateCanvas(std::string name, int sortOrder = 0);
     void DestroyCanvas(Canvas& canvas);
+    // The first canvas of that name, lowest sort order first; null when there is none.
+    Canvas* FindCanvas(std::string_view name) const;
     // Re-sorts after a canvas's sort order changed.
     void SortCanvases();
 

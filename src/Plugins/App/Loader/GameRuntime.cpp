@@ -207,7 +207,7 @@ RunFigures GameRuntime::RunHeadless(std::int64_t frames) {
 RunFigures GameRuntime::RunWindowed(const WindowedRunOptions& options) {
     if (_options.headless) throw engine::InvalidOperationException("A headless world opens no window.");
     const auto start = std::chrono::steady_clock::now();
-    engine::Window window(engine::WindowOptions{});
+    engine::Window window(engine::WindowOptions{.width = options.width, .height = options.height});
     engine::Renderer renderer(window);
     if (options.quality >= 0) engine::QualitySettings::Set(options.quality);
     engine::DebugOverlay overlay(window);

@@ -47,6 +47,8 @@ struct WindowedRunOptions {
     std::string screenshotPath;  // non-empty: the last frame is written there, at a fixed frame time
     int quality = -1;            // -1: the saved or default quality level
     bool showOverlay = false;
+    int width = 1280;  // the window's size in pixels
+    int height = 720;
 };
 
 // What a run of frames measured.

@@ -43,6 +43,7 @@
 #include "Plugins/App/Persistence/Session/PersistentSessionReporter.h"
 #include "Plugins/App/Shared/GameLayers.h"
 #include "Plugins/App/UI/GameHud.h"
+#include "Plugins/App/UI/PlayScreens.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/Revival/RevivalHandler_CharacterInVehicle.h"
@@ -375,6 +376,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     engine::Transform& cameraNode = AddCameraAndControls(world, player, content);
     AddAimingAid(world, player);
     scene.session = SessionObjects::Add(world, content);
+    PlayScreens::Add(world, world.CreateGameObject("Interface"));
     // Free play resumes where a session cut short left off.
     world.CreateGameObject("Session Reporter")
         .AddComponent<PersistentSessionReporter>(&content.modes.creative, &cameraNode);

@@ -8,7 +8,7 @@ class AsyncSceneLoader;
 class GameModeSelection;
 struct GameModes;
 
-// The menu's keys until its screens exist: 1 plays free, 2 plays against the clock. Both select
+// The menu's keys beside its play buttons: 1 plays free, 2 plays against the clock. Both select
 // the mode and load the game with the AsyncSceneLoader on this object.
 class OnKey_PlayMode : public engine::Behaviour {
 public:

@@ -2,7 +2,6 @@
 
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/GlobalObject.h"
-#include "Plugins/App/Loader/OnKey_EndSession.h"
 #include "Plugins/App/Loader/OnSceneLoaded_StopActivityIndicator.h"
 #include "Plugins/App/Loader/SceneIndices.h"
 #include "Plugins/App/Loader/SceneLoader.h"
@@ -133,7 +132,6 @@ SessionObjects SessionObjects::Add(engine::World& world, GameContent& content) {
     play.AddComponent<SceneLoader>(SceneIndices::kMenu);
     session.session = &play.AddComponent<Session>();
     play.AddComponent<SessionEnder>();
-    play.AddComponent<OnKey_EndSession>();
     play.AddComponent<OnSceneLoaded_StopActivityIndicator>();
 
     engine::GameObject& leaderboards = world.CreateGameObject("Leaderboards");

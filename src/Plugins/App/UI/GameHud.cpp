@@ -7,9 +7,9 @@
 #include "Plugins/App/Controls/OnJoystickHeld_UseEquippedWeapon.h"
 #include "Plugins/App/Controls/ShootingJoystick.h"
 #include "Plugins/App/Controls/SteerButtons.h"
-#include "Plugins/App/Loader/SceneCanvas.h"
 #include "Plugins/App/Loader/SeatButtonGroups.h"
 #include "Plugins/App/Loader/ShowOnTouch.h"
+#include "Plugins/App/UI/UiLayout.h"
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
@@ -36,34 +36,12 @@ constexpr int kArrowSize = 40;
 
 // A layer over the whole canvas for one group of buttons.
 engine::UiElement& GroupLayer(engine::Canvas& canvas, const char* name) {
-    engine::UiElement& layer = canvas.AddChild<engine::UiElement>(name);
-    layer.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    layer.SetSizeDelta({0.0f, 0.0f});
-    return layer;
-}
-
-template <typename T>
-T& Place(engine::UiElement& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-         glm::vec4 color) {
-    T& element = parent.AddChild<T>(name);
-    element.SetAnchors(anchor, anchor);
-    element.SetAnchoredPosition(position);
-    element.SetSizeDelta(size);
-    element.SetColor(color);
-    return element;
+    return UiLayout::Fill<engine::UiElement>(canvas, name);
 }
 
 // A caption over the middle of a button; touches go through it to the button.
 void Label(engine::UiElement& button, const char* text, int fontSize) {
-    auto& label = button.AddChild<engine::Text>(GameHud::kLabelName);
-    label.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    label.SetSizeDelta({0.0f, 0.0f});
-    label.SetRichText(false);
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(engine::Text::Alignment::MiddleCenter);
-    label.SetColor(kLabelColor);
-    label.SetRaycastTarget(false);
+    UiLayout::Caption(button, GameHud::kLabelName, text, fontSize, kLabelColor);
 }
 
 struct Pad {
@@ -76,12 +54,12 @@ struct Pad {
 // how far the knob may go.
 Pad MakePad(engine::Canvas& canvas, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
             float travel) {
-    auto& area = Place<engine::Image>(canvas, name, anchor, position, size, kPadColor);
-    auto& hinge = Place<engine::Image>(area, "Hinge", glm::vec2(0.5f), {0.0f, 0.0f}, glm::vec2(travel * 2.0f),
-                                       kPadColor);
+    auto& area = UiLayout::Place<engine::Image>(canvas, name, anchor, position, size, kPadColor);
+    auto& hinge = UiLayout::Place<engine::Image>(area, "Hinge", glm::vec2(0.5f), {0.0f, 0.0f},
+                                                 glm::vec2(travel * 2.0f), kPadColor);
     hinge.SetRaycastTarget(false);
-    auto& stick =
-        Place<engine::Image>(hinge, "Stick", glm::vec2(0.5f), {travel, 0.0f}, glm::vec2(travel), kKnobColor);
+    auto& stick = UiLayout::Place<engine::Image>(hinge, "Stick", glm::vec2(0.5f), {travel, 0.0f},
+                                                 glm::vec2(travel), kKnobColor);
     stick.SetRaycastTarget(false);
     return {&area, &hinge, &stick};
 }
@@ -92,8 +70,7 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     GameHud hud;
     engine::UiSystem* ui = engine::UiSystem::Of(world);
     if (!ui) return hud;
-    engine::Canvas& canvas = ui->CreateCanvas(kCanvasName, 10);
-    controls.AddComponent<SceneCanvas>(canvas);
+    engine::Canvas& canvas = UiLayout::SceneOwnedCanvas(*ui, controls, kCanvasName, 10);
     controls.AddComponent<ShowOnTouch>(canvas);
 
     // First, so that it lies under every other control and gets only the touches they leave.
@@ -117,33 +94,33 @@ GameHud GameHud::AddControls(engine::World& world, engine::GameObject& controls)
     shooting.AddComponent<OnJoystickHeld_UseEquippedWeapon>();
 
     engine::UiElement& onFoot = GroupLayer(canvas, "On Foot");
-    auto& jump = Place<engine::Image>(onFoot, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
-                                      kButtonColor);
+    auto& jump = UiLayout::Place<engine::Image>(onFoot, kJumpButton, {1.0f, 0.0f}, {-340.0f, 90.0f},
+                                                {90.0f, 90.0f}, kButtonColor);
     Label(jump, "Jump", kLabelSize);
     hud._jump = &controls.AddComponent<HoldButton>(&jump);
-    hud._reload = &Place<engine::Button>(onFoot, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
-                                         {80.0f, 80.0f}, kButtonColor);
-    hud._switchWeapon = &Place<engine::Button>(onFoot, kSwitchWeaponButton, {1.0f, 0.0f}, {-100.0f, 340.0f},
-                                               {80.0f, 80.0f}, kButtonColor);
+    hud._reload = &UiLayout::Place<engine::Button>(onFoot, kReloadButton, {1.0f, 0.0f}, {-230.0f, 340.0f},
+                                                   {80.0f, 80.0f}, kButtonColor);
+    hud._switchWeapon = &UiLayout::Place<engine::Button>(onFoot, kSwitchWeaponButton, {1.0f, 0.0f},
+                                                         {-100.0f, 340.0f}, {80.0f, 80.0f}, kButtonColor);
     Label(*hud._reload, "Reload", kLabelSize);
     Label(*hud._switchWeapon, "Switch\nweapon", kSmallLabelSize);
-    hud._enterCar = &Place<engine::Button>(onFoot, kEnterCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
-                                           {80.0f, 80.0f}, kButtonColor);
+    hud._enterCar = &UiLayout::Place<engine::Button>(onFoot, kEnterCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
+                                                     {80.0f, 80.0f}, kButtonColor);
     Label(*hud._enterCar, "Get in", kLabelSize);
 
     // The brake where the thumb finds the jump on foot, the steering above the movement pad.
     engine::UiElement& inCar = GroupLayer(canvas, "In Car");
-    auto& brake = Place<engine::Image>(inCar, kBrakeButton, {1.0f, 0.0f}, {-340.0f, 90.0f}, {90.0f, 90.0f},
-                                       kButtonColor);
+    auto& brake = UiLayout::Place<engine::Image>(inCar, kBrakeButton, {1.0f, 0.0f}, {-340.0f, 90.0f},
+                                                 {90.0f, 90.0f}, kButtonColor);
     Label(brake, "Brake", kLabelSize);
     hud._brake = &controls.AddComponent<HoldButton>(&brake);
-    hud._exitCar = &Place<engine::Button>(inCar, kExitCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
-                                          {80.0f, 80.0f}, kButtonColor);
+    hud._exitCar = &UiLayout::Place<engine::Button>(inCar, kExitCarButton, {1.0f, 0.0f}, {-360.0f, 340.0f},
+                                                    {80.0f, 80.0f}, kButtonColor);
     Label(*hud._exitCar, "Get out", kLabelSize);
-    auto& steerLeft = Place<engine::Image>(inCar, kSteerLeftButton, {0.0f, 0.0f}, {90.0f, 380.0f},
-                                           {110.0f, 90.0f}, kButtonColor);
-    auto& steerRight = Place<engine::Image>(inCar, kSteerRightButton, {0.0f, 0.0f}, {240.0f, 380.0f},
-                                            {110.0f, 90.0f}, kButtonColor);
+    auto& steerLeft = UiLayout::Place<engine::Image>(inCar, kSteerLeftButton, {0.0f, 0.0f}, {90.0f, 380.0f},
+                                                     {110.0f, 90.0f}, kButtonColor);
+    auto& steerRight = UiLayout::Place<engine::Image>(inCar, kSteerRightButton, {0.0f, 0.0f},
+                                                      {240.0f, 380.0f}, {110.0f, 90.0f}, kButtonColor);
     Label(steerLeft, "\u25C0", kArrowSize);
     Label(steerRight, "\u25B6", kArrowSize);
     auto& left = controls.AddComponent<HoldButton>(&steerLeft);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
+
+namespace engine {
+class UiElement;
+}
+
+namespace game {
+
+class Character;
+class RestartAfterDeath;
+
+// The player's death takes the play screen away and shows the death screen; his coming back
+// (the start-over after death, until revival exists) brings the play screen back.
+class DeathScreen : public engine::Behaviour {
+public:
+    DeathScreen(engine::UiElement* gameplayScreen, engine::UiElement* deathScreen);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowDeath(bool dead);
+
+    engine::UiElement* _gameplayScreen;
+    engine::UiElement* _deathScreen;
+    Character* _character = nullptr;
+    RestartAfterDeath* _revival = nullptr;
+    engine::SubscriptionId _onDied;
+    engine::SubscriptionId _onRevived;
+};
+
+}  // namespace game
