@@ -5,7 +5,10 @@
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/UI/CrosshairImage.h"
 #include "Plugins/App/UI/PlayScreens.h"
+#include "Plugins/App/UI/WorldToCanvas.h"
+#include "Plugins/App/Weapons/AimWeights/AimAtNearestTarget.h"
 #include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/App/Weapons/WeaponConfig.h"
 
 #include "Engine/Rendering/Camera.h"
@@ -143,7 +146,7 @@ TEST_F(PlayScreensFixture, CrosshairOnlyForAGunAimedByHandOnFootAndNotReloading)
     ASSERT_TRUE(Shown(crosshair));
     const std::optional<glm::vec2> target = aim->TargetPosition();
     ASSERT_TRUE(target.has_value());
-    // Where the point was in the frame's update; animation moves the muzzle a hair after that.
+    // Where the point was at the end of the frame, to within rounding.
     EXPECT_LT(glm::distance(crosshair.AnchoredPosition(), *target), 2.0f)
         << "it appears on the range point, no glide";
     const glm::vec2 screen = ui.ScreenSize();
@@ -170,6 +173,34 @@ TEST_F(PlayScreensFixture, CrosshairOnlyForAGunAimedByHandOnFootAndNotReloading)
     Click();
     HoldKey(engine::KeyCode::R, 1);
     EXPECT_FALSE(Shown(crosshair)) << "reloading";
+}
+
+// The fixture aims by hand; a player who never changed the setting has the aid on.
+TEST_F(PlayScreensFixture, WithTheAimingAidOnTheMarkerTakesTheCrosshairsPlace) {
+    game::AutoAimSettings::Fix(true);
+    Frames(2);
+    auto& crosshair = View<engine::Image>(PlayScreens::kCrosshair);
+    auto& marker = View<engine::Image>(PlayScreens::kAimMarker);
+    auto* aim = world.FindObjectOfType<game::AimAtNearestTarget>();
+    ASSERT_NE(aim, nullptr);
+    EquipFirstGun();
+    // The people standing behind the start: face them and fire once, which wakes the aid.
+    TurnCamera(960.0f);
+    Click();
+    bool marked = false;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        EXPECT_FALSE(Shown(crosshair)) << "frame " << i;
+        const game::ITarget* target = aim->Nearest();
+        EXPECT_EQ(Shown(marker), target != nullptr) << "frame " << i;
+        if (target == nullptr) continue;
+        const std::optional<glm::vec2> at = game::WorldToCanvas(*marker.Parent(), target->WorldPosition());
+        ASSERT_TRUE(at.has_value());
+        EXPECT_LT(glm::distance(marker.AnchoredPosition(), *at), 2.0f);
+        marked = true;
+    }
+    EXPECT_TRUE(marked) << "the aid picked somebody to mark";
+    game::AutoAimSettings::Fix(false);
 }
 
 TEST_F(PlayScreensFixture, ScoreAndWalletCountWithTheirColours) {

@@ -1,22 +1,22 @@
 #include "Plugins/App/UI/CrosshairImage.h"
 
 #include "Plugins/App/Characters/Player.h"
+#include "Plugins/App/UI/WorldToCanvas.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Weapons/CharacterArsenal.h"
 #include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/Math/Vector.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Image.h"
 
 namespace game {
 
-CrosshairImage::CrosshairImage(engine::Image* image, Settings settings)
-    : _settings(std::move(settings)), _image(image) {
+CrosshairImage::CrosshairImage(engine::Image* image, Settings settings) : _settings(settings), _image(image) {
     if (image == nullptr) throw engine::ArgumentNullException("image");
     if (image->Parent() == nullptr)
         throw engine::ArgumentException("The crosshair needs a parent rectangle.", "image");
@@ -36,7 +36,7 @@ void CrosshairImage::OnEnable() {
 }
 
 std::optional<glm::vec2> CrosshairImage::TargetPosition() const {
-    if (_settings.autoAimOn && _settings.autoAimOn()) return std::nullopt;
+    if (AutoAimSettings::On()) return std::nullopt;
     Weapon* weapon = nullptr;
     if (!_characterArsenal->TryGetEquippedWeapon(weapon)) return std::nullopt;
     const Gun* gun = dynamic_cast<const Gun*>(weapon);
@@ -44,20 +44,13 @@ std::optional<glm::vec2> CrosshairImage::TargetPosition() const {
     if (gun == nullptr || gun->TryGetRemainingReloadTime(remaining)) return std::nullopt;
     if (_characterInVehicle != nullptr && _characterInVehicle->State() != PassengerState::Outside)
         return std::nullopt;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr || camera->PixelWidth() <= 0 || camera->PixelHeight() <= 0) return std::nullopt;
     const engine::Transform& muzzle = gun->ShootFrom();
-    const glm::vec3 point =
-        muzzle.Position() + muzzle.Forward() * (gun->MaxDistance() * _settings.distanceCoefficient);
-    const glm::vec3 screen = camera->WorldToScreenPoint(point);
-    // Behind the eye the projection comes out mirrored: there is nothing to aim at.
-    if (!(screen.z > 0.0f)) return std::nullopt;
-    const glm::vec2 viewport{screen.x / static_cast<float>(camera->PixelWidth()),
-                             1.0f - screen.y / static_cast<float>(camera->PixelHeight())};
-    return viewport * _parentRect->Size();
+    return WorldToCanvas(
+        *_parentRect,
+        muzzle.Position() + muzzle.Forward() * (gun->MaxDistance() * _settings.distanceCoefficient));
 }
 
-void CrosshairImage::Update() {
+void CrosshairImage::LateUpdate() {
     const std::optional<glm::vec2> target = TargetPosition();
     if (!target) {
         _image->SetEnabled(false);

@@ -5,7 +5,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -27,8 +26,6 @@ public:
     struct Settings {
         float distanceCoefficient = 1.0f;
         float dampingTime = 0.5f;
-        // Whether the aiming aid is on; without one every shot is aimed by hand.
-        std::function<bool()> autoAimOn;
     };
 
     CrosshairImage(engine::Image* image, Settings settings);
@@ -39,7 +36,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    // After the camera has moved this frame, so it sits on what the player sees.
+    void LateUpdate() override;
 
 private:
     Settings _settings;

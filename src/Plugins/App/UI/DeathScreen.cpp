@@ -2,11 +2,10 @@
 
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
-#include "Plugins/App/Loader/RestartAfterDeath.h"
+#include "Plugins/App/Characters/Revive/Revival.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/UI/UiElement.h"
 
 namespace game {
@@ -21,19 +20,18 @@ void DeathScreen::Awake() {
     Player* player = nullptr;
     ValidationExtensions::RequireAnywhere(this, player);
     _character = &player->GetCharacter();
-    _revival = player->GetGameObject().GetComponent<RestartAfterDeath>();
+    _revival = &player->Get<Revival>();
 }
 
 void DeathScreen::OnEnable() {
     _onDied =
         _character->Destroyed().Subscribe([this](IHittable&, const DangerArgs&) { ShowDeath(true); }, this);
-    if (_revival != nullptr)
-        _onRevived = _revival->Restarted().Subscribe([this](RestartAfterDeath&) { ShowDeath(false); }, this);
+    _onRevived = _revival->Revived().Subscribe([this](Revival&) { ShowDeath(false); }, this);
 }
 
 void DeathScreen::OnDisable() {
     _character->Destroyed().Unsubscribe(_onDied);
-    if (_revival != nullptr) _revival->Restarted().Unsubscribe(_onRevived);
+    _revival->Revived().Unsubscribe(_onRevived);
 }
 
 void DeathScreen::ShowDeath(bool dead) {

@@ -10,10 +10,10 @@ class UiElement;
 namespace game {
 
 class Character;
-class RestartAfterDeath;
+class Revival;
 
-// The player's death takes the play screen away and shows the death screen; his coming back
-// (the start-over after death, until revival exists) brings the play screen back.
+// The player's death takes the play screen away and shows the death screen; his revival brings
+// the play screen back.
 class DeathScreen : public engine::Behaviour {
 public:
     DeathScreen(engine::UiElement* gameplayScreen, engine::UiElement* deathScreen);
@@ -29,7 +29,7 @@ private:
     engine::UiElement* _gameplayScreen;
     engine::UiElement* _deathScreen;
     Character* _character = nullptr;
-    RestartAfterDeath* _revival = nullptr;
+    Revival* _revival = nullptr;
     engine::SubscriptionId _onDied;
     engine::SubscriptionId _onRevived;
 };

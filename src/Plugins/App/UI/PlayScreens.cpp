@@ -1,5 +1,6 @@
 #include "Plugins/App/UI/PlayScreens.h"
 
+#include "Plugins/App/UI/AimMarkerView.h"
 #include "Plugins/App/UI/BulletCountView.h"
 #include "Plugins/App/UI/CarSpeedView.h"
 #include "Plugins/App/UI/CrosshairImage.h"
@@ -18,6 +19,7 @@
 #include "Plugins/App/UI/PlayerCarScreenSwitch.h"
 #include "Plugins/App/UI/ReloadBarView.h"
 #include "Plugins/App/UI/RestartButton.h"
+#include "Plugins/App/UI/RevivalInitiator.h"
 #include "Plugins/App/UI/ScoreCounterView.h"
 #include "Plugins/App/UI/Screen.h"
 #include "Plugins/App/UI/UiLayout.h"
@@ -81,9 +83,9 @@ void AddHealth(engine::GameObject& views, engine::UiElement& root) {
     views.AddComponent<HealthView>(&fill);
 }
 
-// The weapon under the health: its icon, clip and reserve on a panel for guns, the reload bar.
-void AddWeaponPanel(engine::GameObject& views, engine::UiElement& onFoot,
-                    const CrosshairImage::Settings& aim) {
+// The weapon under the health: its icon, clip and reserve on a panel for guns, the reload bar;
+// the crosshair or the aiming aid's marker.
+void AddWeaponPanel(engine::GameObject& views, engine::UiElement& onFoot) {
     auto& panel = UiLayout::Place<engine::Image>(onFoot, "Ammunition Panel", kTopLeft, {150.0f, -100.0f},
                                                  {260.0f, 64.0f}, kPanelColor);
     panel.SetRaycastTarget(false);
@@ -103,7 +105,12 @@ void AddWeaponPanel(engine::GameObject& views, engine::UiElement& onFoot,
     auto& crosshair = HudIcon(onFoot, PlayScreens::kCrosshair, {0.0f, 0.0f}, {0.0f, 0.0f}, {36.0f, 36.0f},
                               HudIcons::Ring(), {1.0f, 1.0f, 1.0f, 0.85f});
     HudIcon(crosshair, "Dot", kCentre, {0.0f, 0.0f}, {6.0f, 6.0f}, HudIcons::Disc(), kWhite);
-    views.AddComponent<CrosshairImage>(&crosshair, aim);
+    views.AddComponent<CrosshairImage>(&crosshair, CrosshairImage::Settings{});
+
+    // While the aiming aid is on it picks the target; a red ring marks it.
+    auto& marker = HudIcon(onFoot, PlayScreens::kAimMarker, {0.0f, 0.0f}, {0.0f, 0.0f}, {56.0f, 56.0f},
+                           HudIcons::Ring(), {1.0f, 0.2f, 0.15f, 0.9f});
+    views.AddComponent<AimMarkerView>(&marker);
 }
 
 // Score and money top right, left of the pause button; money counts up in green.
@@ -176,9 +183,11 @@ engine::UiElement& AddDeathScreen(engine::UiSystem& ui, engine::GameObject& owne
         "YOU DIED", 84, {1.0f, 0.85f, 0.8f, 1.0f});
     UiLayout::Caption(
         UiLayout::Place<engine::UiElement>(shade, "Hint", kCentre, {0.0f, 10.0f}, {900.0f, 40.0f}), "Hint",
-        "Back on your feet in a moment", 26, {1.0f, 1.0f, 1.0f, 0.8f});
+        "Revive where you fell, play the city again, or wait to start over", 24, {1.0f, 1.0f, 1.0f, 0.8f});
+    object.AddComponent<RevivalInitiator>(
+        &PauseOrDeathButton(shade, PlayScreens::kReviveButton, "Revive", {0.0f, -70.0f}));
     object.AddComponent<RestartButton>(
-        &PauseOrDeathButton(shade, PlayScreens::kRestartButton, "Restart", {0.0f, -80.0f}));
+        &PauseOrDeathButton(shade, PlayScreens::kRestartButton, "Restart", {0.0f, -150.0f}));
     canvas.SetActive(false);
     return canvas;
 }
@@ -213,7 +222,7 @@ void PlayScreens::Add(engine::World& world, engine::GameObject& owner) {
     auto& onFoot = UiLayout::Fill<engine::UiElement>(root, kOnFootScreen);
     auto& inCar = UiLayout::Fill<engine::UiElement>(root, kInCarScreen);
     AddHealth(views, root);
-    AddWeaponPanel(views, onFoot, {});
+    AddWeaponPanel(views, onFoot);
     AddInCar(views, inCar);
     AddCounters(views, root);
     AddCombo(views, root);

@@ -32,6 +32,8 @@ struct PlayScreens {
     static constexpr const char* kResumeButton = "Resume";
     static constexpr const char* kQuitButton = "Quit";
     static constexpr const char* kRestartButton = "Restart";
+    static constexpr const char* kReviveButton = "Revive";
+    static constexpr const char* kAimMarker = "Aim Marker";
 
     static void Add(engine::World& world, engine::GameObject& owner);
 };

@@ -1,0 +1,32 @@
+#include "Plugins/App/UI/AimMarkerView.h"
+
+#include "Plugins/App/Characters/ITarget.h"
+#include "Plugins/App/UI/WorldToCanvas.h"
+#include "Plugins/App/Weapons/AimWeights/AimAtNearestTarget.h"
+#include "Plugins/Validation/ValidationExtensions.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/UI/Image.h"
+
+namespace game {
+
+AimMarkerView::AimMarkerView(engine::Image* marker) : _marker(marker) {
+    if (marker == nullptr) throw engine::ArgumentNullException("marker");
+    if (marker->Parent() == nullptr)
+        throw engine::ArgumentException("The marker needs a parent rectangle.", "marker");
+}
+
+void AimMarkerView::Awake() {
+    ValidationExtensions::RequireAnywhere(this, _aim);
+    _marker->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+}
+
+void AimMarkerView::LateUpdate() {
+    const ITarget* target = _aim->Nearest();
+    const std::optional<glm::vec2> at =
+        target != nullptr ? WorldToCanvas(*_marker->Parent(), target->WorldPosition()) : std::nullopt;
+    _marker->SetEnabled(at.has_value());
+    if (at) _marker->SetAnchoredPosition(*at);
+}
+
+}  // namespace game
