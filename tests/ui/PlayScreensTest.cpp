@@ -1,4 +1,5 @@
 #include "e2e/GameFixture.h"
+#include "ui/UiFind.h"
 
 #include "Plugins/App/Loader/SessionObjects.h"
 #include "Plugins/App/MoneyAndScores/PersistentMoneyCounter.h"
@@ -26,15 +27,6 @@ namespace {
 
 using game::PlayScreens;
 
-// The first element of that name and kind under root.
-template <typename T>
-T* FindPlayElement(engine::UiElement& root, std::string_view name) {
-    if (auto* element = dynamic_cast<T*>(&root); element != nullptr && root.Name() == name) return element;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        if (T* found = FindPlayElement<T>(root.Child(i), name)) return found;
-    return nullptr;
-}
-
 game::DangerArgs PlayShot(game::ITarget* source) {
     return game::DangerArgs(1.0e6f, game::DamageType::Gun, {0, 0, 1}, source);
 }
@@ -47,7 +39,7 @@ protected:
     T& Element(const char* canvas, const char* name) {
         engine::Canvas* found = ui.FindCanvas(canvas);
         if (found == nullptr) throw std::runtime_error(std::string("no canvas ") + canvas);
-        T* element = FindPlayElement<T>(*found, name);
+        T* element = test::FindUiElement<T>(*found, name);
         if (element == nullptr) throw std::runtime_error(std::string("no element ") + name);
         return *element;
     }
@@ -138,7 +130,8 @@ TEST_F(PlayScreensFixture, CrosshairOnlyForAGunAimedByHandOnFootAndNotReloading)
     auto* aim = world.FindObjectOfType<game::CrosshairImage>();
     ASSERT_NE(aim, nullptr);
     scene.arsenal->SetEquippedWeaponIndex(0);
-    Frames(1);
+    // A resumed session may have put the player elsewhere: the camera settles first.
+    Frames(90);
     EXPECT_FALSE(Shown(crosshair)) << "fists";
 
     game::Gun& gun = EquipFirstGun();
@@ -207,18 +200,21 @@ TEST_F(PlayScreensFixture, ScoreAndWalletCountWithTheirColours) {
     Frames(2);
     auto& score = View<engine::Text>(PlayScreens::kScore);
     auto& money = View<engine::Text>(PlayScreens::kMoney);
-    EXPECT_EQ(score.GetText(), "0");
-    EXPECT_EQ(money.GetText(), "0");
     game::PersistentMoneyCounter& wallet = *scene.session.wallet;
+    // What earlier runs of this program left in the saves.
+    EXPECT_EQ(score.GetText(), std::to_string(scene.session.score->CurrentScore()));
+    const std::int64_t before = wallet.CurrentMoney();
+    EXPECT_EQ(money.GetText(), std::to_string(before));
 
     wallet.Earn(500);
     Frames(1);
     EXPECT_EQ(money.Color(), glm::vec4(0, 1, 0, 1)) << "counting up in green";
-    EXPECT_GT(std::stoll(money.GetText()), 0);
-    EXPECT_LT(std::stoll(money.GetText()), 500);
-    for (int i = 0; i < 300 && money.GetText() != "500"; ++i) Frames(1);
+    EXPECT_GT(std::stoll(money.GetText()), before);
+    EXPECT_LT(std::stoll(money.GetText()), before + 500);
+    const std::string after = std::to_string(before + 500);
+    for (int i = 0; i < 300 && money.GetText() != after; ++i) Frames(1);
     Frames(1);
-    EXPECT_EQ(money.GetText(), "500");
+    EXPECT_EQ(money.GetText(), after);
     EXPECT_EQ(money.Color(), glm::vec4(1, 1, 1, 1)) << "white on arrival";
 
     wallet.Spend(300);

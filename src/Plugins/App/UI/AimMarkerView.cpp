@@ -1,8 +1,12 @@
 #include "Plugins/App/UI/AimMarkerView.h"
 
 #include "Plugins/App/Characters/ITarget.h"
+#include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/UI/WorldToCanvas.h"
 #include "Plugins/App/Weapons/AimWeights/AimAtNearestTarget.h"
+#include "Plugins/App/Weapons/CharacterArsenal.h"
+#include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Settings/AutoAimSettings.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Errors.h"
@@ -17,12 +21,18 @@ AimMarkerView::AimMarkerView(engine::Image* marker) : _marker(marker) {
 }
 
 void AimMarkerView::Awake() {
+    Player* player = nullptr;
+    ValidationExtensions::RequireAnywhere(this, player);
+    _arsenal = &player->Get<CharacterArsenal>();
     ValidationExtensions::RequireAnywhere(this, _aim);
     _marker->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
 }
 
 void AimMarkerView::LateUpdate() {
-    const ITarget* target = _aim->Nearest();
+    // The aid keeps its last pick while it may not search; the marker is for a gun it aims.
+    const ITarget* target =
+        AutoAimSettings::On() && dynamic_cast<Gun*>(&_arsenal->EquippedWeapon()) != nullptr ? _aim->Nearest()
+                                                                                            : nullptr;
     const std::optional<glm::vec2> at =
         target != nullptr ? WorldToCanvas(*_marker->Parent(), target->WorldPosition()) : std::nullopt;
     _marker->SetEnabled(at.has_value());

@@ -9,8 +9,10 @@ class Image;
 namespace game {
 
 class AimAtNearestTarget;
+class CharacterArsenal;
 
-// The aiming aid's pick marked where it stands on the screen; nothing while the aid has none.
+// The aiming aid's pick marked where it stands on the screen, while the aid is on and a gun is
+// out; nothing while it has none.
 class AimMarkerView : public engine::Behaviour {
 public:
     explicit AimMarkerView(engine::Image* marker);
@@ -23,6 +25,7 @@ protected:
 private:
     engine::Image* _marker;
     AimAtNearestTarget* _aim = nullptr;
+    CharacterArsenal* _arsenal = nullptr;
 };
 
 }  // namespace game
