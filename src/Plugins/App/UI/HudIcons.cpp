@@ -154,6 +154,12 @@ engine::Sprite HudIcons::Ring() {
                       {IconCircle(0.5f, 0.5f, 0.49f), IconCircle(0.5f, 0.5f, 0.38f, true)});
 }
 
+engine::Sprite HudIcons::Crosshair() {
+    return CachedIcon(
+        "crosshair", 128, 128, 1.0f,
+        {IconCircle(0.5f, 0.5f, 0.49f), IconCircle(0.5f, 0.5f, 0.38f, true), IconCircle(0.5f, 0.5f, 0.08f)});
+}
+
 engine::Sprite HudIcons::Disc() {
     return CachedIcon("disc", 64, 64, 1.0f, {IconCircle(0.5f, 0.5f, 0.48f)});
 }

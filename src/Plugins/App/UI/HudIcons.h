@@ -14,8 +14,9 @@ struct HudIcons {
     static engine::Sprite Weapon(std::string_view icon);
     static engine::Sprite Heart();
     static engine::Sprite Coin();
-    // A ring for the combo fill and the crosshair.
+    // A ring for the combo fill and the aim marker; the crosshair is one with a dot inside.
     static engine::Sprite Ring();
+    static engine::Sprite Crosshair();
     static engine::Sprite Disc();
 };
 

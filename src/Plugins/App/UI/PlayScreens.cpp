@@ -102,9 +102,9 @@ void AddWeaponPanel(engine::GameObject& views, engine::UiElement& onFoot) {
     views.AddComponent<BulletCountView>(&panel, &ammunition);
     views.AddComponent<ReloadBarView>(&reload);
 
+    // One picture, ring and dot: hiding the image hides all of it (children would stay drawn).
     auto& crosshair = HudIcon(onFoot, PlayScreens::kCrosshair, {0.0f, 0.0f}, {0.0f, 0.0f}, {36.0f, 36.0f},
-                              HudIcons::Ring(), {1.0f, 1.0f, 1.0f, 0.85f});
-    HudIcon(crosshair, "Dot", kCentre, {0.0f, 0.0f}, {6.0f, 6.0f}, HudIcons::Disc(), kWhite);
+                              HudIcons::Crosshair(), {1.0f, 1.0f, 1.0f, 0.85f});
     views.AddComponent<CrosshairImage>(&crosshair, CrosshairImage::Settings{});
 
     // While the aiming aid is on it picks the target; a red ring marks it.
