@@ -3,6 +3,7 @@
 #include "Plugins/App/Persistence/MoneyAndScores/MoneyAndScoreModel.h"
 #include "Plugins/App/Persistence/Session/SessionModel.h"
 #include "Plugins/App/Persistence/Upgrades/UpgradesModel.h"
+#include "Plugins/App/Upgrades/UpgradesSettings.h"
 #include "Plugins/Persistence/Serialization/ModelCodec.h"
 
 #include "Engine/Util/Files.h"
@@ -28,6 +29,8 @@ namespace {
 
 const std::string kRocketKill = std::string(MM_E2E_DIR) + "/rocket-kill.txt";
 const std::string kBuyFromOverlay = std::string(MM_E2E_DIR) + "/buy-from-overlay.txt";
+const std::filesystem::path kUpgradesFile =
+    std::filesystem::path(MM_CONTENT_DIR) / "upgrades" / "upgrades.json";
 
 // The summary line, and the log too when asked.
 std::string RunGame(const std::string& arguments, bool withLog = false) {
@@ -180,6 +183,12 @@ TEST_F(OverlaySaves, AnUpgradeBoughtFromTheOverlayIsThereAfterTheGameQuits) {
     const nlohmann::json next = Summary(RunGame("--headless --frames 10" + DataDir()))["player"];
     EXPECT_EQ(next["upgrades"], played["upgrades"]);
     EXPECT_EQ(next["wallet"], played["wallet"]);
+    // The bought level works on the player at once and again after the restart.
+    const game::UpgradesSettings tables = game::UpgradesSettings::Load(kUpgradesFile);
+    const float levelOne = tables.health.GetMaxHealth(1);
+    EXPECT_GT(levelOne, tables.health.GetMaxHealth(0));
+    EXPECT_EQ(played["max_health"].get<float>(), levelOne);
+    EXPECT_EQ(next["max_health"].get<float>(), levelOne);
 }
 
 // The same purchase, and the game killed in the middle of play a moment after: nothing is lost.

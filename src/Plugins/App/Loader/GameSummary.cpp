@@ -98,6 +98,7 @@ std::string DescribePlayer(const GameScene& scene) {
     player["upgrades"] = {{"health", upgrades.GetLevel(upgrades.Health())},
                           {"endurance", upgrades.GetLevel(upgrades.Endurance())},
                           {"ammo", upgrades.GetLevel(upgrades.Ammo())}};
+    player["max_health"] = scene.player->MaxHealth();
     player["seat"] = DescribeSeat(*scene.player);
     player["kills"] = scene.kills->Kills();
     return player.dump();

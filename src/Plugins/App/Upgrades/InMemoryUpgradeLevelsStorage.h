@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The bought levels for as long as the run lasts. A kind never bought is at level 0.
+// The bought levels for as long as the object lasts, for scenes that keep no saves. A kind never
+// bought is at level 0.
 class InMemoryUpgradeLevelsStorage final : public UpgradeLevelsStorageBase {
 public:
     int GetLevel(const WeaponConfig& weapon) const override {

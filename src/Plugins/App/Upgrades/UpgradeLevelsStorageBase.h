@@ -7,8 +7,8 @@ namespace game {
 
 class WeaponConfig;
 
-// Where the bought levels are kept; the scene has one. The saves give it a file; until then it
-// lives in memory. Weapon kinds are told apart by their ids.
+// Where the bought levels are kept; the scene has one (the game's is PersistentUpgradeLevelsStorage).
+// Weapon kinds are told apart by their ids.
 class UpgradeLevelsStorageBase : public engine::Behaviour {
 public:
     using LevelsChangedEvent = engine::Event<UpgradeLevelsStorageBase&>;
