@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -36,11 +37,12 @@ TEST(InstanceBatcher, GroupsByMeshAndMaterialWhateverTheCount) {
     batcher.Add(list);
 
     EXPECT_EQ(batcher.NonEmptyGroupCount(), 3);
-    EXPECT_EQ(batcher.Group(MeshKind::Capsule, Material::Matte).size(), 300u);
-    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Glossy).size(), 300u);
-    ASSERT_EQ(batcher.Group(MeshKind::Box, Material::Matte).size(), 1u);
-    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte)[0].color, (Color{0, 0, 1, 1}));
-    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte)[0].model, At(0, 0, 30));
+    EXPECT_EQ(batcher.Count(MeshKind::Capsule, Material::Matte), 300u);
+    EXPECT_EQ(batcher.Count(MeshKind::Box, Material::Glossy), 300u);
+    ASSERT_EQ(batcher.Count(MeshKind::Box, Material::Matte), 1u);
+    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte, InstanceSlot::FineCaster)[0].color,
+              (Color{0, 0, 1, 1}));
+    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte, InstanceSlot::FineCaster)[0].model, At(0, 0, 30));
     EXPECT_EQ(batcher.VisibleCount(), 601);
 }
 
@@ -54,11 +56,11 @@ TEST(InstanceBatcher, BeginStartsAFreshFrameFromSeveralLists) {
     batcher.Begin(ForwardView());
     batcher.Add(statics);
     batcher.Add(dynamics);
-    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte).size(), 2u);
+    EXPECT_EQ(batcher.Count(MeshKind::Box, Material::Matte), 2u);
 
     batcher.Begin(ForwardView());
     batcher.Add(dynamics);
-    EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte).size(), 1u);
+    EXPECT_EQ(batcher.Count(MeshKind::Box, Material::Matte), 1u);
     EXPECT_EQ(batcher.CulledCount(), 0);
 }
 
@@ -93,6 +95,44 @@ TEST(InstanceBatcher, CullsByLayerDistanceAndByView) {
     }
 }
 
+TEST(InstanceBatcher, SortsByFormAndShadowCastingAsTheQualityAsks) {
+    CameraView view = ForwardView();
+    view.layerCullDistances[3] = 50.0f;
+    const BatchSettings settings{.shadowReach = 50.0f, .coarseBelow = 0.02f, .cullScale = 0.5f};
+    struct Case {
+        const char* what;
+        MeshKind mesh;
+        glm::mat4 model;
+        int layer;
+        std::optional<InstanceSlot> slot;  // none: culled
+    };
+    const Case cases[] = {
+        {"a ball close by: fine, casting", MeshKind::Sphere, At(0, 0, 10), 0, InstanceSlot::FineCaster},
+        {"a ball further off: coarse, casting", MeshKind::Sphere, At(0, 0, 40), 0,
+         InstanceSlot::CoarseCaster},
+        {"a ball past the shadows", MeshKind::Sphere, At(0, 0, 100), 0, InstanceSlot::CoarseUnshadowed},
+        {"a box has one form", MeshKind::Box, At(0, 0, 100), 0, InstanceSlot::FineUnshadowed},
+        {"a big ball reaching into the shadows", MeshKind::Sphere, At(0, 0, 100, 120.0f), 0,
+         InstanceSlot::FineCaster},
+        {"the layer's 50 m, halved", MeshKind::Sphere, At(0, 0, 30), 3, std::nullopt},
+        {"within the halved distance", MeshKind::Sphere, At(0, 0, 20), 3, InstanceSlot::FineCaster},
+    };
+    for (const Case& c : cases) {
+        RenderList list;
+        list.Add(c.mesh, Material::Matte, c.model, {}, c.layer);
+        InstanceBatcher batcher;
+        batcher.Begin(view, settings);
+        batcher.Add(list);
+        EXPECT_EQ(batcher.VisibleCount(), c.slot ? 1 : 0) << c.what;
+        for (int slot = 0; slot < kInstanceSlotCount; ++slot) {
+            const bool expected = c.slot && static_cast<int>(*c.slot) == slot;
+            EXPECT_EQ(batcher.Group(c.mesh, Material::Matte, static_cast<InstanceSlot>(slot)).size(),
+                      expected ? 1u : 0u)
+                << c.what << ", slot " << slot;
+        }
+    }
+}
+
 TEST(InstanceBatcher, ReportsEachItemsCullResultInListOrder) {
     RenderList list;
     const std::vector<std::uint8_t> expected{0, 1, 1, 0, 0, 1};
@@ -117,11 +157,12 @@ TEST(InstanceBatcher, KeepsItsMemoryAcrossFrames) {
     InstanceBatcher batcher;
     batcher.Begin(ForwardView());
     batcher.Add(list);
-    const InstanceData* storage = batcher.Group(MeshKind::Box, Material::Matte).data();
+    const InstanceData* storage =
+        batcher.Group(MeshKind::Box, Material::Matte, InstanceSlot::FineCaster).data();
     for (int frame = 0; frame < 3; ++frame) {
         batcher.Begin(ForwardView());
         batcher.Add(list);
-        EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte).data(), storage);
+        EXPECT_EQ(batcher.Group(MeshKind::Box, Material::Matte, InstanceSlot::FineCaster).data(), storage);
     }
 }
 

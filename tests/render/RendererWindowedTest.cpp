@@ -97,24 +97,25 @@ TEST_F(RendererWindowed, DrawCallsStayFlatAsInstancesGrow) {
     RenderList few;
     RenderList many;
     for (int i = 0; i < 2000; ++i) {
-        // 40 abreast and 50 deep; the first ten stand in the middle of the first row.
+        // 40 abreast and 50 deep; the few are ten in the middle of the first row and the last ten,
+        // far enough off to be drawn coarse, so both lists need the same forms.
         const glm::vec3 at{float((i + 15) % 40) - 20.0f, 1.0f, 10.0f + float((i + 15) / 40)};
         for (RenderList* list : {&few, &many}) {
-            if (list == &few && i >= 10) continue;
+            if (list == &few && i >= 10 && i < 1990) continue;
             list->Add(MeshKind::Capsule, Material::Matte, Box(at, glm::vec3(0.5f)), {0.8f, 0.5f, 0.3f, 1});
             list->Add(MeshKind::Box, Material::Glossy, Box(at + glm::vec3(0, 2, 0), glm::vec3(0.5f)),
                       {0.2f, 0.3f, 0.8f, 1});
         }
     }
-    ASSERT_EQ(few.Size(), 20u);
+    ASSERT_EQ(few.Size(), 40u);
     ASSERT_EQ(many.Size(), 4000u);
 
     RenderFrames(few);
     const FrameRenderStats fewStats = _renderer->LastFrame();
     RenderFrames(many);
     const FrameRenderStats manyStats = _renderer->LastFrame();
-    EXPECT_GT(manyStats.visibleInstances, 20 * fewStats.visibleInstances);
-    EXPECT_EQ(fewStats.visibleInstances, 20);
+    EXPECT_GT(manyStats.visibleInstances, 3000);
+    EXPECT_EQ(fewStats.visibleInstances, 40);
     EXPECT_EQ(manyStats.drawCalls, fewStats.drawCalls);
     EXPECT_LE(manyStats.drawCalls, 8);
 }

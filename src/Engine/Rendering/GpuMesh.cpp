@@ -16,7 +16,20 @@ constexpr GLuint kColorAttribute = 6;
 
 }  // namespace
 
-GpuMesh::GpuMesh(const MeshData& data) : _indexCount(static_cast<int>(data.indices.size())) {
+GpuMesh::GpuMesh(MeshKind kind) {
+    // Both forms in one vertex and one index buffer, so they share the VAO and the instances.
+    MeshData data = MakeMesh(kind, MeshDetail::Fine);
+    _forms[0] = {0, static_cast<int>(data.indices.size())};
+    if (HasCoarseForm(kind)) {
+        const MeshData coarse = MakeMesh(kind, MeshDetail::Coarse);
+        const auto base = static_cast<std::uint32_t>(data.vertices.size());
+        _forms[1] = {data.indices.size(), static_cast<int>(coarse.indices.size())};
+        data.vertices.insert(data.vertices.end(), coarse.vertices.begin(), coarse.vertices.end());
+        for (const std::uint32_t index : coarse.indices) data.indices.push_back(base + index);
+    } else {
+        _forms[1] = _forms[0];
+    }
+
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
 
@@ -82,11 +95,13 @@ void GpuMesh::PointInstanceAttributes(std::size_t firstInstance) const {
                           reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
 }
 
-void GpuMesh::Draw(std::size_t firstInstance, std::size_t count) const {
+void GpuMesh::Draw(MeshDetail detail, std::size_t firstInstance, std::size_t count) const {
     if (count == 0) return;
+    const IndexRange& form = _forms[static_cast<std::size_t>(detail)];
     glBindVertexArray(_vao);
     PointInstanceAttributes(firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    glDrawElementsInstanced(GL_TRIANGLES, form.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(form.first * sizeof(std::uint32_t)), GLsizei(count));
     DrawCounter::Count();
 }
 

@@ -3,17 +3,18 @@
 #include "Engine/Rendering/InstanceBatcher.h"
 #include "Engine/Rendering/MeshData.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 
 namespace engine {
 
-// One primitive on the GPU with its own instance buffer. The instances of every material of
-// this mesh sit back to back in that buffer; a draw picks its range by re-pointing the
-// per-instance attributes (GL 3.3 has no base instance).
+// One primitive on the GPU in both its forms, with its own instance buffer. The instances of
+// every material of this mesh sit back to back in that buffer; a draw picks its range by
+// re-pointing the per-instance attributes (GL 3.3 has no base instance) and its form by index range.
 class GpuMesh {
 public:
-    explicit GpuMesh(const MeshData& data);
+    explicit GpuMesh(MeshKind kind);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -22,7 +23,7 @@ public:
     void BeginUpload(std::size_t count);
     void Upload(std::size_t firstInstance, std::span<const InstanceData> instances);
     // Draws `count` instances starting at `firstInstance` of the uploaded buffer.
-    void Draw(std::size_t firstInstance, std::size_t count) const;
+    void Draw(MeshDetail detail, std::size_t firstInstance, std::size_t count) const;
 
 private:
     void PointInstanceAttributes(std::size_t firstInstance) const;
@@ -32,7 +33,11 @@ private:
     unsigned int _indexBuffer = 0;
     unsigned int _instanceBuffer = 0;
     std::size_t _instanceCapacity = 0;
-    int _indexCount = 0;
+    struct IndexRange {
+        std::size_t first = 0;
+        int count = 0;
+    };
+    std::array<IndexRange, kMeshDetailCount> _forms;
 };
 
 }  // namespace engine

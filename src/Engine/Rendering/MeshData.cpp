@@ -9,8 +9,15 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 16;  // around the axis of round shapes
-constexpr int kRings = 8;      // from pole to pole of a sphere
+// Around the axis of round shapes, and from pole to pole of a sphere.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+
+constexpr Tessellation TessellationOf(MeshDetail detail) {
+    return detail == MeshDetail::Fine ? Tessellation{16, 8} : Tessellation{8, 4};
+}
 
 void AddQuad(MeshData& mesh, glm::vec3 normal, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -40,27 +47,28 @@ MeshData MakePlane() {
 
 // A sphere of radius `radius` split at the equator, the halves moved apart by `halfGap` along Y:
 // halfGap 0 gives a sphere, 0.5 with radius 0.5 gives the 2 m capsule.
-MeshData MakeStretchedSphere(float radius, float halfGap) {
+MeshData MakeStretchedSphere(float radius, float halfGap, Tessellation tessellation) {
     MeshData mesh;
-    const int ringsPerHalf = kRings / 2;
+    const int segments = tessellation.segments;
+    const int ringsPerHalf = tessellation.rings / 2;
     // Duplicate the equator ring so each half keeps its own offset.
     for (int half = 0; half < 2; ++half) {
         const float offset = half == 0 ? halfGap : -halfGap;
         for (int ring = 0; ring <= ringsPerHalf; ++ring) {
             const float polar = glm::half_pi<float>() *
                                 (half == 0 ? 1.0f - float(ring) / ringsPerHalf : -float(ring) / ringsPerHalf);
-            for (int seg = 0; seg <= kSegments; ++seg) {
-                const float around = glm::two_pi<float>() * float(seg) / kSegments;
+            for (int seg = 0; seg <= segments; ++seg) {
+                const float around = glm::two_pi<float>() * float(seg) / segments;
                 const glm::vec3 n{std::cos(polar) * std::cos(around), std::sin(polar),
                                   std::cos(polar) * std::sin(around)};
                 mesh.vertices.push_back({n * radius + glm::vec3(0, offset, 0), n});
             }
         }
     }
-    const int rowLength = kSegments + 1;
+    const int rowLength = segments + 1;
     const int rows = 2 * (ringsPerHalf + 1);
     for (int row = 0; row + 1 < rows; ++row) {
-        for (int seg = 0; seg < kSegments; ++seg) {
+        for (int seg = 0; seg < segments; ++seg) {
             const auto a = std::uint32_t(row * rowLength + seg);
             const auto b = a + 1;
             const auto c = a + std::uint32_t(rowLength);
@@ -71,13 +79,14 @@ MeshData MakeStretchedSphere(float radius, float halfGap) {
     return mesh;
 }
 
-MeshData MakeCylinder() {
+MeshData MakeCylinder(Tessellation tessellation) {
     MeshData mesh;
+    const int segments = tessellation.segments;
     const float r = 0.5f;
     const float h = 1.0f;
-    for (int seg = 0; seg < kSegments; ++seg) {
-        const float a0 = glm::two_pi<float>() * float(seg) / kSegments;
-        const float a1 = glm::two_pi<float>() * float(seg + 1) / kSegments;
+    for (int seg = 0; seg < segments; ++seg) {
+        const float a0 = glm::two_pi<float>() * float(seg) / segments;
+        const float a1 = glm::two_pi<float>() * float(seg + 1) / segments;
         const glm::vec3 p0{std::cos(a0) * r, 0, std::sin(a0) * r};
         const glm::vec3 p1{std::cos(a1) * r, 0, std::sin(a1) * r};
         const glm::vec3 side = glm::normalize(glm::vec3(std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2)));
@@ -107,16 +116,17 @@ float MeshData::BoundingRadius() const {
     return radius;
 }
 
-MeshData MakeMesh(MeshKind kind) {
+MeshData MakeMesh(MeshKind kind, MeshDetail detail) {
+    const Tessellation tessellation = TessellationOf(detail);
     switch (kind) {
         case MeshKind::Box:
             return MakeBox();
         case MeshKind::Capsule:
-            return MakeStretchedSphere(0.5f, 0.5f);
+            return MakeStretchedSphere(0.5f, 0.5f, tessellation);
         case MeshKind::Cylinder:
-            return MakeCylinder();
+            return MakeCylinder(tessellation);
         case MeshKind::Sphere:
-            return MakeStretchedSphere(0.5f, 0.0f);
+            return MakeStretchedSphere(0.5f, 0.0f, tessellation);
         case MeshKind::Plane:
             return MakePlane();
     }

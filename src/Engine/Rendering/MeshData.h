@@ -24,6 +24,15 @@ struct MeshData {
     float BoundingRadius() const;
 };
 
-MeshData MakeMesh(MeshKind kind);
+// Round shapes come in two forms: the fine one for close up, a coarse one with half the segments
+// for where a pixel covers more than a facet. Boxes and planes have only one.
+enum class MeshDetail : std::int32_t { Fine = 0, Coarse = 1 };
+inline constexpr int kMeshDetailCount = 2;
+
+constexpr bool HasCoarseForm(MeshKind kind) {
+    return kind == MeshKind::Capsule || kind == MeshKind::Cylinder || kind == MeshKind::Sphere;
+}
+
+MeshData MakeMesh(MeshKind kind, MeshDetail detail = MeshDetail::Fine);
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 namespace engine {
 namespace {
 
+// Each level draws less than the one above: a quarter of the shadow texels over a shorter reach,
+// hard shadow edges, coarse round shapes from nearer by and small things culled sooner.
 constexpr std::array<QualityLevel, 3> kLevels{{
-    {"Low", 0, 0.0f},
-    // Each level draws less than the one above: a quarter of the shadow texels over a shorter reach.
-    {"Medium", 512, 50.0f},
-    {"High", 1024, 80.0f},
+    {"Low", 0, 0.0f, false, 0.03f, 0.6f},
+    {"Medium", 512, 50.0f, false, 0.02f, 0.8f},
+    {"High", 1024, 80.0f, true, 0.012f, 1.0f},
 }};
 
 }  // namespace

@@ -9,6 +9,9 @@ struct QualityLevel {
     std::string_view name;
     int shadowMapSize;     // 0: no shadows
     float shadowDistance;  // metres around the view covered by the shadow map
+    bool softShadows;      // shadow edges filtered over several texels, not one
+    float coarseBelow;     // round shapes smaller than this fraction of their distance drawn coarse
+    float cullScale;       // scales every layer's cull distance
 };
 
 // The engine's quality levels, lowest first, and the one in force (process-wide). The renderer

@@ -28,11 +28,11 @@ struct MaterialLook {
 };
 
 constexpr std::array<MaterialLook, kMaterialCount> kMaterialLooks{{
-    {0.04f, 8.0f, false},   // Matte
+    {0.0f, 1.0f, false},    // Matte
     {0.45f, 48.0f, false},  // Glossy
     {0.45f, 48.0f, false},  // Glass
     {0.0f, 1.0f, true},     // Emissive
-    {0.04f, 8.0f, false},   // Ground
+    {0.0f, 1.0f, false},    // Ground
 }};
 
 constexpr std::array<Material, kMaterialCount> kDrawOrder{Material::Glass, Material::Matte, Material::Glossy,
@@ -58,18 +58,22 @@ void StreamInto(GLuint buffer, std::size_t& capacity, const void* data, std::siz
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : _window(window) {
+Renderer::Renderer(Window& window) : _window(window), _quality(&QualitySettings::CurrentLevel()) {
     if (window.IsHeadless())
         throw InvalidOperationException("The renderer needs a window; none exists headless.");
 
-    _surfaceProgram =
-        std::make_unique<GlProgram>("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+    for (int shadows = 0; shadows < shaders::kShadowLookupCount; ++shadows) {
+        for (const bool specular : {false, true}) {
+            const shaders::SurfaceVariant variant{static_cast<shaders::ShadowLookup>(shadows), specular};
+            _surfacePrograms[SurfaceProgramIndex(variant)] = std::make_unique<GlProgram>(
+                "surface", shaders::SurfaceVertex(variant), shaders::SurfaceFragment(variant));
+        }
+    }
     _shadowProgram = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     _skyProgram = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     _lineProgram = std::make_unique<GlProgram>("line", shaders::kLineVertex, shaders::kLineFragment);
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
-        _meshes[static_cast<std::size_t>(kind)] =
-            std::make_unique<GpuMesh>(MakeMesh(static_cast<MeshKind>(kind)));
+        _meshes[static_cast<std::size_t>(kind)] = std::make_unique<GpuMesh>(static_cast<MeshKind>(kind));
     }
 
     glGenVertexArrays(1, &_emptyVao);
@@ -107,7 +111,10 @@ int Renderer::ScreenHeight() const {
 void Renderer::BeginFrame(const CameraView& view) {
     _view = view;
     if (_window.Height() > 0) _view.aspect = float(_window.Width()) / float(_window.Height());
-    _batcher.Begin(_view);
+    _quality = &QualitySettings::CurrentLevel();
+    _batcher.Begin(_view, {.shadowReach = _quality->shadowMapSize > 0 ? _quality->shadowDistance : 0.0f,
+                           .coarseBelow = _quality->coarseBelow,
+                           .cullScale = _quality->cullScale});
 }
 
 void Renderer::Submit(const RenderList& list, std::span<std::uint8_t> seen) {
@@ -116,12 +123,13 @@ void Renderer::Submit(const RenderList& list, std::span<std::uint8_t> seen) {
 
 void Renderer::EndFrame() {
     DrawCounter::Take();
-    const QualityLevel& quality = QualitySettings::CurrentLevel();
+    const QualityLevel& quality = *_quality;
     EnsureShadowMap(quality.shadowMapSize);
     const bool shadows = quality.shadowMapSize > 0;
     const ShadowCamera sun =
         ShadowCamera::Fit(_view, _environment.sunDirection, quality.shadowDistance, quality.shadowMapSize);
 
+    _batcher.SortNearestFirst();
     UploadInstances();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -135,7 +143,9 @@ void Renderer::EndFrame() {
     glViewport(0, 0, _window.Width(), _window.Height());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel the scene leaves
-    DrawSurfaces(sun, shadows);
+    DrawSurfaces(sun, !shadows              ? shaders::ShadowLookup::None
+                      : quality.softShadows ? shaders::ShadowLookup::Filtered
+                                            : shaders::ShadowLookup::Hard);
     DrawSky();
     DrawDebugLines();
     DrawScreen();
@@ -177,18 +187,32 @@ void Renderer::UploadInstances() {
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         const auto mesh = static_cast<MeshKind>(kind);
         std::size_t total = 0;
-        for (int m = 0; m < kMaterialCount; ++m)
-            total += _batcher.Group(mesh, static_cast<Material>(m)).size();
+        for (int m = 0; m < kMaterialCount; ++m) total += _batcher.Count(mesh, static_cast<Material>(m));
         if (total == 0) continue;
         GpuMesh& gpu = *_meshes[static_cast<std::size_t>(kind)];
         gpu.BeginUpload(total);
         std::size_t first = 0;
         for (int m = 0; m < kMaterialCount; ++m) {
-            const auto& group = _batcher.Group(mesh, static_cast<Material>(m));
-            gpu.Upload(first, group);
-            first += group.size();
+            for (int slot = 0; slot < kInstanceSlotCount; ++slot) {
+                const auto& group =
+                    _batcher.Group(mesh, static_cast<Material>(m), static_cast<InstanceSlot>(slot));
+                _firstInstance[FirstIndex(kind, m, slot)] = first;
+                gpu.Upload(first, group);
+                first += group.size();
+            }
         }
     }
+}
+
+void Renderer::DrawSlots(MeshKind mesh, Material material, MeshDetail detail, InstanceSlot from,
+                         InstanceSlot to) const {
+    std::size_t count = 0;
+    for (int slot = static_cast<int>(from); slot <= static_cast<int>(to); ++slot)
+        count += _batcher.Group(mesh, material, static_cast<InstanceSlot>(slot)).size();
+    if (count == 0) return;
+    const std::size_t first = _firstInstance[FirstIndex(static_cast<int>(mesh), static_cast<int>(material),
+                                                        static_cast<int>(from))];
+    _meshes[static_cast<std::size_t>(mesh)]->Draw(detail, first, count);
 }
 
 void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
@@ -203,24 +227,24 @@ void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         const auto mesh = static_cast<MeshKind>(kind);
         if (mesh == MeshKind::Plane) continue;  // flat ground casts nothing
-        std::size_t casters = 0;
         for (int m = 0; m < kShadowCasterMaterials; ++m) {
-            casters += _batcher.Group(mesh, static_cast<Material>(m)).size();
+            const auto material = static_cast<Material>(m);
+            DrawSlots(mesh, material, MeshDetail::Fine, InstanceSlot::FineCaster, InstanceSlot::FineCaster);
+            DrawSlots(mesh, material, MeshDetail::Coarse, InstanceSlot::CoarseCaster,
+                      InstanceSlot::CoarseCaster);
         }
-        _meshes[static_cast<std::size_t>(kind)]->Draw(0, casters);
     }
     glCullFace(GL_BACK);
 }
 
-void Renderer::DrawSurfaces(const ShadowCamera& sun, bool shadows) {
-    const GlProgram& p = *_surfaceProgram;
-    p.Use();
+void Renderer::SetSurfaceUniforms(const GlProgram& p, const ShadowCamera& sun) const {
     SetMat4(p, "uViewProjection", _view.ViewProjection());
     SetMat4(p, "uLightViewProjection", sun.viewProjection);
     // A texel and a half along the normal and two centimetres towards the sun: enough that no
     // face shadows itself, small enough that a shadow still starts at its caster's foot.
     glUniform1f(p.Uniform("uShadowNormalOffset"), sun.texelSize * 1.5f);
     glUniform1f(p.Uniform("uShadowBias"), 0.02f / sun.depthRange);
+    glUniform1f(p.Uniform("uShadowTexel"), _shadowSize > 0 ? 1.0f / float(_shadowSize) : 0.0f);
     SetVec3(p, "uToSun", -glm::normalize(_environment.sunDirection));
     SetColor(p, "uSunColor", _environment.sunColor);
     const float ambient = _environment.ambientStrength;
@@ -231,29 +255,32 @@ void Renderer::DrawSurfaces(const ShadowCamera& sun, bool shadows) {
     SetVec3(p, "uCameraPosition", _view.position);
     SetColor(p, "uFogColor", _environment.skyHorizon);
     glUniform1f(p.Uniform("uFogDensity"), _environment.fogDensity);
-    glUniform1f(p.Uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
     glUniform1i(p.Uniform("uShadowMap"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowTexture : 0);
+}
 
-    // Material by material in drawing order, mesh by mesh; each mesh's instances are stored
-    // material after material, so a group starts after the groups of lower materials.
+void Renderer::DrawSurfaces(const ShadowCamera& sun, shaders::ShadowLookup shadows) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows != shaders::ShadowLookup::None ? _shadowTexture : 0);
+    const GlProgram* current = nullptr;
     for (const Material material : kDrawOrder) {
-        const int m = static_cast<int>(material);
-        const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(m)];
+        const MaterialLook& look = kMaterialLooks[static_cast<std::size_t>(material)];
+        const GlProgram& p = *_surfacePrograms[SurfaceProgramIndex({shadows, look.specular > 0.0f})];
+        if (&p != current) {
+            p.Use();
+            SetSurfaceUniforms(p, sun);
+            current = &p;
+        }
         glUniform1f(p.Uniform("uSpecular"), look.specular);
         glUniform1f(p.Uniform("uShininess"), look.shininess);
         glUniform1f(p.Uniform("uEmissive"), look.emissive ? 1.0f : 0.0f);
         for (int kind = 0; kind < kMeshKindCount; ++kind) {
             const auto mesh = static_cast<MeshKind>(kind);
-            const std::size_t count = _batcher.Group(mesh, material).size();
-            if (count == 0) continue;
-            std::size_t first = 0;
-            for (int before = 0; before < m; ++before)
-                first += _batcher.Group(mesh, static_cast<Material>(before)).size();
             // Planes are seen from above only; keep them two-sided against odd camera angles.
             if (mesh == MeshKind::Plane) glDisable(GL_CULL_FACE);
-            _meshes[static_cast<std::size_t>(kind)]->Draw(first, count);
+            DrawSlots(mesh, material, MeshDetail::Fine, InstanceSlot::FineUnshadowed,
+                      InstanceSlot::FineCaster);
+            DrawSlots(mesh, material, MeshDetail::Coarse, InstanceSlot::CoarseCaster,
+                      InstanceSlot::CoarseUnshadowed);
             if (mesh == MeshKind::Plane) glEnable(GL_CULL_FACE);
         }
     }

@@ -5,7 +5,9 @@
 #include "Engine/Rendering/DebugDraw.h"
 #include "Engine/Rendering/Environment.h"
 #include "Engine/Rendering/InstanceBatcher.h"
+#include "Engine/Rendering/MeshData.h"
 #include "Engine/Rendering/RenderList.h"
+#include "Engine/Rendering/Shaders.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,7 @@ namespace engine {
 class Window;
 class GlProgram;
 class GpuMesh;
+struct QualityLevel;
 class GlBatcher2D;
 class Font;
 struct ShadowCamera;
@@ -64,8 +67,12 @@ public:
 private:
     void EnsureShadowMap(int size);
     void UploadInstances();
+    // One draw of the instances of slots `from`..`to` (adjacent in the instance buffer).
+    void DrawSlots(MeshKind mesh, Material material, MeshDetail detail, InstanceSlot from,
+                   InstanceSlot to) const;
     void DrawShadowPass(const glm::mat4& sunViewProjection, int size);
-    void DrawSurfaces(const ShadowCamera& sun, bool shadows);
+    void SetSurfaceUniforms(const GlProgram& program, const ShadowCamera& sun) const;
+    void DrawSurfaces(const ShadowCamera& sun, shaders::ShadowLookup shadows);
     void DrawSky();
     void DrawDebugLines();
     void DrawScreen();
@@ -76,9 +83,18 @@ private:
     Batch2D _screen;
     InstanceBatcher _batcher;
     CameraView _view;
+    const QualityLevel* _quality = nullptr;
     FrameRenderStats _lastFrame;
+    // Where each (mesh, material, slot) group starts in its mesh's instance buffer this frame.
+    static constexpr std::size_t FirstIndex(int mesh, int material, int slot) {
+        return static_cast<std::size_t>((mesh * kMaterialCount + material) * kInstanceSlotCount + slot);
+    }
+    std::array<std::size_t, kMeshKindCount * kMaterialCount * kInstanceSlotCount> _firstInstance{};
 
-    std::unique_ptr<GlProgram> _surfaceProgram;
+    static constexpr std::size_t SurfaceProgramIndex(const shaders::SurfaceVariant& variant) {
+        return static_cast<std::size_t>(variant.shadows) * 2 + (variant.specular ? 1 : 0);
+    }
+    std::array<std::unique_ptr<GlProgram>, shaders::kShadowLookupCount * 2> _surfacePrograms;
     std::unique_ptr<GlProgram> _shadowProgram;
     std::unique_ptr<GlProgram> _skyProgram;
     std::unique_ptr<GlProgram> _lineProgram;

@@ -1,8 +1,14 @@
 #include "Engine/Rendering/Shaders.h"
 
+#include <string>
+
 namespace engine::shaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+namespace {
+
+// Variants are chosen by the defines put in front, not by branches: software GL runs both sides
+// of a branch whatever the condition, so an unused shadow look-up or highlight costs in full.
+const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -23,6 +29,7 @@ void main() {
     vNormal = m * (aNormal * inverseScale2);
     vWorld = world.xyz;
     vColor = aColor;
+#if SHADOWS > 0
     // The shadow look-up starts off the surface, further on faces the sun grazes: no face
     // shadows itself, and the shadow stays at its caster.
     vec3 n = normalize(vNormal);
@@ -30,11 +37,14 @@ void main() {
     vec3 lookup = world.xyz + n * (uShadowNormalOffset * sqrt(1.0 - facing * facing));
     vec4 light = uLightViewProjection * vec4(lookup, 1.0);
     vLight = light.xyz / light.w * 0.5 + 0.5;
+#else
+    vLight = vec3(0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -49,17 +59,27 @@ uniform float uFogDensity;
 uniform float uSpecular;
 uniform float uShininess;
 uniform float uEmissive;
-uniform float uShadowsOn;
 uniform float uShadowBias;
+uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float SunVisibility() {
-    if (uShadowsOn < 0.5 || any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
-    float z = vLight.z - uShadowBias;
-    // One fetch: the linear-filtered comparison blends the four nearest texels. More fetches
-    // soften the steps further but cost a third more frame time on software GL.
-    return texture(uShadowMap, vec3(vLight.xy, z));
+#if SHADOWS == 0
+    return 1.0;
+#else
+    if (any(lessThan(vLight, vec3(0.0))) || any(greaterThan(vLight, vec3(1.0)))) return 1.0;
+    vec3 at = vec3(vLight.xy, vLight.z - uShadowBias);
+#if SHADOWS == 1
+    // The linear-filtered comparison blends the four nearest texels.
+    return texture(uShadowMap, at);
+#else
+    // Four such blends a texel apart: a tent over four texels, so an edge ramps instead of stepping.
+    float d = uShadowTexel * 0.5;
+    return 0.25 * (texture(uShadowMap, at + vec3(-d, -d, 0.0)) + texture(uShadowMap, at + vec3(d, -d, 0.0)) +
+                   texture(uShadowMap, at + vec3(-d, d, 0.0)) + texture(uShadowMap, at + vec3(d, d, 0.0)));
+#endif
+#endif
 }
 
 void main() {
@@ -69,16 +89,33 @@ void main() {
     vec3 colour = vColor.rgb;
     if (uEmissive < 0.5) {
         float slope = max(dot(n, uToSun), 0.0);
-        float sun = slope > 0.0 ? slope * SunVisibility() : 0.0;
+        float sun = slope * SunVisibility();
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        colour *= ambient + uSunColor * sun;
+#if SPECULAR
         vec3 halfway = normalize(uToSun + toEye / distance);
-        float specular = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * sun;
-        colour = colour * (ambient + uSunColor * sun) + uSunColor * specular;
+        colour += uSunColor * (uSpecular * pow(max(dot(n, halfway), 0.0), uShininess) * sun);
+#endif
     }
     float fog = 1.0 - exp(-(uFogDensity * distance) * (uFogDensity * distance));
     fragColor = vec4(mix(colour, uFogColor, fog), vColor.a);
 }
 )";
+
+std::string SurfacePrelude(const SurfaceVariant& variant) {
+    return "#version 330 core\n#define SHADOWS " + std::to_string(static_cast<int>(variant.shadows)) +
+           "\n#define SPECULAR " + (variant.specular ? "1" : "0") + "\n";
+}
+
+}  // namespace
+
+std::string SurfaceVertex(const SurfaceVariant& variant) {
+    return SurfacePrelude(variant) + kSurfaceVertexBody;
+}
+
+std::string SurfaceFragment(const SurfaceVariant& variant) {
+    return SurfacePrelude(variant) + kSurfaceFragmentBody;
+}
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace engine::shaders {
 
+enum class ShadowLookup { None = 0, Hard = 1, Filtered = 2 };
+inline constexpr int kShadowLookupCount = 3;
+
+// What a surface program computes: its shadow look-up, and a sun highlight or none.
+struct SurfaceVariant {
+    ShadowLookup shadows = ShadowLookup::Hard;
+    bool specular = false;
+};
+
 // Lit instanced surfaces with sun, hemisphere ambient, shadow map and fog.
-extern const char* const kSurfaceVertex;
-extern const char* const kSurfaceFragment;
+std::string SurfaceVertex(const SurfaceVariant& variant);
+std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
