@@ -320,7 +320,7 @@ TEST(AnimatorGraph, FarAnimatorsAreEvaluatedLessOftenAndCatchUpOnTheTime) {
     run(8, everyFrame);
     for (const int count : everyFrame) EXPECT_EQ(count, 8) << "without a viewpoint";
 
-    animation.SetViewpoint([] { return std::optional<glm::vec3>(glm::vec3(0.0f)); });
+    animation.SetViewpoint([] { return std::optional<engine::CameraView>(engine::CameraView{}); });
     std::vector<int> withLevels(animators.size(), 0);
     run(8, withLevels);
     for (std::size_t i = 0; i < animators.size(); ++i) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <optional>
+
 namespace {
 
 using animation_test::AnimatedBody;
@@ -89,6 +91,40 @@ TEST(AnimatorPose, TheIKPassRecordsGoalsEachFrameAndTheHandReachesThem) {
     EXPECT_FLOAT_EQ(scene.animator->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 0.0f);
     EXPECT_GT(glm::length(scene.animator->GetBoneTransform(HumanBone::RightHand)->Position() - reach.target),
               0.1f);
+}
+
+TEST(AnimatorPose, FromAfarTheIKPassIsLeftOutAndOutOfViewTheBonesStayPut) {
+    auto controller = MakeLeaning(true);
+    const struct {
+        const char* what;
+        float distance;
+        bool facing;  // the eye looks at the body, or away from it
+        bool ikPasses;
+        bool armMoves;
+    } cases[] = {
+        {"close, in view", 10.0f, true, true, true},
+        {"close, behind the eye", 10.0f, false, true, true},
+        {"far, in view", 40.0f, true, false, true},
+        {"far, behind the eye", 40.0f, false, false, false},
+    };
+    for (const auto& c : cases) {
+        AnimatedBody scene(&controller);
+        auto& reach = scene.body->AddComponent<Reach>();
+        reach.animator = scene.animator;
+        reach.weight = 0.0f;
+        engine::CameraView eye;
+        eye.position = {0.0f, 1.0f, -c.distance};
+        eye.rotation = c.facing ? engine::kIdentityRotation : engine::Euler(0, 180, 0);
+        scene.animation.SetViewpoint([eye] { return std::optional<engine::CameraView>(eye); });
+        engine::Transform* arm = scene.animator->GetBoneTransform(HumanBone::RightUpperArm);
+        const glm::quat before = arm->LocalRotation();
+        scene.Frames(6);
+        EXPECT_EQ(reach.passes > 0, c.ikPasses) << c.what;
+        EXPECT_EQ(engine::Angle(arm->LocalRotation(), before) > 1.0f, c.armMoves) << c.what;
+        // The graph's clock runs on whatever the detail (far off, every other frame): 0.75 s
+        // played, or 0.625 s with the last frame still to catch up.
+        EXPECT_GE(scene.animator->CurrentStateNormalizedTime(0), 0.62f) << c.what;
+    }
 }
 
 TEST(AnimatorPose, TwoBoneIKStretchesTowardTargetsOutOfReachAndHalfWayAtHalfWeight) {

@@ -25,9 +25,16 @@ int AnimationSubsystem::IntervalAt(float distance) {
     return 4;
 }
 
+AnimatorDetail AnimationSubsystem::DetailAt(float distance, bool inView) {
+    // Hands on a grip or feet on a kerb only show close up; a body nobody sees needs no pose.
+    if (distance < 25.0f) return AnimatorDetail::Full;
+    return inView ? AnimatorDetail::WithoutIK : AnimatorDetail::PoseFrozen;
+}
+
 void AnimationSubsystem::OnAnimate(float deltaTime) {
     ++_frame;
-    const std::optional<glm::vec3> viewpoint = _viewpoint ? _viewpoint() : std::nullopt;
+    const std::optional<CameraView> viewpoint = _viewpoint ? _viewpoint() : std::nullopt;
+    const Frustum frustum(viewpoint ? viewpoint->ViewProjection() : glm::mat4(1.0f));
     // Event receivers may switch animators on or off; walk a copy, skip the ones gone meanwhile.
     _batch.clear();
     for (Animator* animator : Animator::Active())
@@ -39,15 +46,20 @@ void AnimationSubsystem::OnAnimate(float deltaTime) {
                                     return a->CreationSerial() < b->CreationSerial();
                                 }))
             continue;
-        if (viewpoint) {
-            const auto interval = static_cast<std::uint64_t>(
-                IntervalAt(glm::distance(*viewpoint, animator->GetTransform().Position())));
-            if ((_frame + animator->CreationSerial()) % interval != 0) {
-                animator->Skip(deltaTime);
-                continue;
-            }
+        if (!viewpoint) {
+            animator->Evaluate(deltaTime);
+            continue;
         }
-        animator->Evaluate(deltaTime);
+        const glm::vec3 position = animator->GetTransform().Position();
+        const float distance = glm::distance(viewpoint->position, position);
+        const auto interval = static_cast<std::uint64_t>(IntervalAt(distance));
+        if ((_frame + animator->CreationSerial()) % interval != 0) {
+            animator->Skip(deltaTime);
+            continue;
+        }
+        // A person-sized sphere around the body's origin.
+        const bool inView = frustum.IntersectsSphere(position + glm::vec3(0.0f, 1.0f, 0.0f), 1.5f);
+        animator->Evaluate(deltaTime, DetailAt(distance, inView));
     }
 }
 

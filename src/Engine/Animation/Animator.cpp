@@ -438,7 +438,7 @@ void Animator::ApplyRootMotionOf(float deltaTime) {
     if (state.clip.rootTurnSpeed != 0.0f) transform.SetRotation(_deltaRotation * transform.Rotation());
 }
 
-void Animator::Evaluate(float deltaTime) {
+void Animator::Evaluate(float deltaTime, AnimatorDetail detail) {
     if (!_controller || _layers.empty()) return;
     deltaTime += _skippedTime;
     _skippedTime = 0.0f;
@@ -457,10 +457,15 @@ void Animator::Evaluate(float deltaTime) {
     }
     if (resets != _resets) return;
     WriteCurves();
-    for (int l = 0; l < LayerCount(); ++l) EvaluateLayerPose(l, deltaTime);
-    ApplyPose();
-    RunIKPass();
-    if (resets != _resets) return;
+    if (detail == AnimatorDetail::PoseFrozen) {
+        // Cross-fades keep their clock, so a body coming into view is not caught mid-blend.
+        for (LayerRuntime& layer : _layers) layer.fadeElapsed += deltaTime;
+    } else {
+        for (int l = 0; l < LayerCount(); ++l) EvaluateLayerPose(l, deltaTime);
+        ApplyPose();
+        if (detail == AnimatorDetail::Full) RunIKPass();
+        if (resets != _resets) return;
+    }
     ApplyRootMotionOf(deltaTime);
 }
 

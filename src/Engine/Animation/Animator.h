@@ -22,6 +22,9 @@ class IAnimatorIKReceiver;
 class IAnimatorMoveReceiver;
 class Transform;
 
+// How much of an evaluation an animator gets (level of detail).
+enum class AnimatorDetail { Full, WithoutIK, PoseFrozen };
+
 // Plays a controller's state graphs on a humanoid skeleton under its object. Each frame, in the
 // animate phase: transitions, state time, animation events, curves, the pose of every layer
 // written onto the bones from their rest pose (so late hooks may offset bones without the
@@ -97,7 +100,9 @@ public:
     // Back to the controller's defaults and entry states.
     void ResetState();
     // One animate step; the animation subsystem calls it every frame for enabled animators.
-    void Evaluate(float deltaTime);
+    // Less detail leaves out the IK pass, or the pose altogether: states, events, curves and
+    // root motion go on, the bones stay where they are.
+    void Evaluate(float deltaTime, AnimatorDetail detail = AnimatorDetail::Full);
     // Leaves a frame out, as the level of detail does far from the camera: the next evaluation
     // catches up on the time.
     void Skip(float deltaTime) { _skippedTime += deltaTime; }

@@ -91,11 +91,11 @@ GameRuntime::GameRuntime(GameRuntimeOptions options)
       _physics(_world),
       _navigation(_world, CityNavAreas()) {
     if (options.autoAim) AutoAimSettings::Fix(options.autoAim);
-    // People far from this world's camera animate less often.
-    _animation.SetViewpoint([this]() -> std::optional<glm::vec3> {
+    // People far from this world's camera, or out of its view, animate less.
+    _animation.SetViewpoint([this]() -> std::optional<engine::CameraView> {
         const engine::Camera* camera = engine::Camera::Main();
         if (camera == nullptr || &camera->GetWorld() != &_world) return std::nullopt;
-        return camera->GetTransform().Position();
+        return camera->View();
     });
     // Its objects are gone once another scene took its place.
     _world.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
