@@ -183,6 +183,7 @@ engine::Transform& AddCameraAndControls(engine::World& world, engine::GameObject
     constexpr float kPitch = 12.0f;
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     auto& camera = eye.AddComponent<engine::Camera>();
+    eye.AddComponent<GraphicsPerLayerCulling>(content.culling);
     camera.SetFieldOfView(60.0f);
     // Close enough that an eye pulled in against a wall does not cut into it.
     camera.SetNearClipPlane(0.1f);
@@ -334,7 +335,8 @@ GameContent::GameContent(const std::filesystem::path& dir)
       scores(ScoresSettings::Load(dir / "scores" / "scores.json")),
       modes{TimerGameMode(scores.timerDuration), {}},
       upgrades(UpgradesSettings::Load(dir / "upgrades" / "upgrades.json")),
-      skins(SkinsSettings::Load(dir / "skins" / "skins.json", appearances)) {
+      skins(SkinsSettings::Load(dir / "skins" / "skins.json", appearances)),
+      culling(LoadLayerCulling(dir / "graphics" / "culling.json")) {
     Loaded(registry, dir);
     pickups = PickupsSettings::Load(dir / "pickups" / "pickups.json", registry);
     player.CheckReferences(registry, appearances, dir / "characters" / "player.json");

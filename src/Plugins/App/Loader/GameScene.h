@@ -3,6 +3,7 @@
 #include "Plugins/App/Characters/Broadcast/DangerEventBus.h"
 #include "Plugins/App/Characters/Templates/PersonSettings.h"
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
+#include "Plugins/App/Graphics/GraphicsPerLayerCulling.h"
 #include "Plugins/App/Loader/PlayerSettings.h"
 #include "Plugins/App/Loader/SessionObjects.h"
 #include "Plugins/App/Modes/GameModes.h"
@@ -49,6 +50,7 @@ struct GameContent {
     GameModes modes;
     UpgradesSettings upgrades;
     SkinsSettings skins;
+    std::vector<LayerCullSetting> culling;
     // After the registry (the guns they hand out).
     PickupsSettings pickups;
     // The people's behaviour automata and distributions; after the registry (weapon kinds).

@@ -2,20 +2,40 @@
 
 #include "Engine/Physics/Physics.h"
 
+#include <string>
+#include <utility>
+
 namespace game {
+
+namespace {
+
+constexpr std::pair<GameLayer, std::string_view> kGameLayerNames[] = {
+    {GameLayer::Default, "Default"},
+    {GameLayer::Ground, "Ground"},
+    {GameLayer::Building, "Building"},
+    {GameLayer::Character, "Character"},
+    {GameLayer::Car, "Car"},
+    {GameLayer::Projectile, "Projectile"},
+    {GameLayer::Trigger, "Trigger"},
+    {GameLayer::Pickup, "Pickup"},
+    {GameLayer::DeadCharacter, "DeadCharacter"},
+    {GameLayer::CityDetail, "CityDetail"},
+    {GameLayer::Skyline, "Skyline"},
+};
+
+}  // namespace
+
+std::optional<GameLayer> GameLayerNamed(std::string_view name) {
+    for (const auto& [layer, layerName] : kGameLayerNames)
+        if (layerName == name) return layer;
+    return std::nullopt;
+}
 
 void RegisterGameLayers() {
     using engine::Physics;
     Physics::ResetLayers();
-    Physics::SetLayerName(LayerIndex(GameLayer::Default), "Default");
-    Physics::SetLayerName(LayerIndex(GameLayer::Ground), "Ground");
-    Physics::SetLayerName(LayerIndex(GameLayer::Building), "Building");
-    Physics::SetLayerName(LayerIndex(GameLayer::Character), "Character");
-    Physics::SetLayerName(LayerIndex(GameLayer::Car), "Car");
-    Physics::SetLayerName(LayerIndex(GameLayer::Projectile), "Projectile");
-    Physics::SetLayerName(LayerIndex(GameLayer::Trigger), "Trigger");
-    Physics::SetLayerName(LayerIndex(GameLayer::Pickup), "Pickup");
-    Physics::SetLayerName(LayerIndex(GameLayer::DeadCharacter), "DeadCharacter");
+    for (const auto& [layer, name] : kGameLayerNames)
+        Physics::SetLayerName(LayerIndex(layer), std::string(name));
 
     const int projectile = LayerIndex(GameLayer::Projectile);
     Physics::IgnoreLayerCollision(projectile, projectile);

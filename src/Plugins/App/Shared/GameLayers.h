@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace game {
 
@@ -15,6 +17,10 @@ enum class GameLayer : std::int32_t {
     Trigger = 6,
     Pickup = 7,
     DeadCharacter = 8,
+    // Drawn only: the city's small fixtures and its far skyline, so each can have its own
+    // draw distance.
+    CityDetail = 9,
+    Skyline = 10,
 };
 
 constexpr int LayerIndex(GameLayer layer) {
@@ -23,6 +29,9 @@ constexpr int LayerIndex(GameLayer layer) {
 constexpr std::uint32_t LayerBit(GameLayer layer) {
     return 1u << static_cast<int>(layer);
 }
+
+// The game's layer of that name, whether or not the layers are registered yet.
+std::optional<GameLayer> GameLayerNamed(std::string_view name);
 
 // Names the layers and sets which pairs collide: projectiles pass through
 // triggers and pickups, bodies of the dead only rest on the static world.

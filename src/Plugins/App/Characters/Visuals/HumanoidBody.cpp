@@ -10,6 +10,7 @@
 #include "Plugins/App/Characters/Visuals/AppearanceSelector.h"
 #include "Plugins/App/Characters/Visuals/BodyVariant.h"
 #include "Plugins/App/Characters/Visuals/FootstepEvent.h"
+#include "Plugins/App/Shared/GameLayers.h"
 
 #include <string>
 
@@ -36,6 +37,8 @@ public:
              Material material = Material::Matte) {
         engine::Transform* parent = _animator.GetBoneTransform(bone);
         auto& object = _world.CreateGameObject(_prefix + std::string(engine::HumanBoneName(bone)), parent);
+        // Drawn as far as people are, whatever the layer of the object wearing it.
+        object.SetLayer(LayerIndex(GameLayer::Character));
         auto& renderer = object.AddComponent<engine::MeshRenderer>(mesh, color, material);
         renderer.SetOffset(position, glm::quat(1, 0, 0, 0), size);
         _variant.Add(renderer);

@@ -2,6 +2,7 @@
 
 #include "Plugins/App/City/Generation/CityModel.h"
 #include "Plugins/App/City/Visuals/CityPalette.h"
+#include "Plugins/App/Shared/GameLayers.h"
 
 #include "Engine/Rendering/RenderList.h"
 
@@ -9,9 +10,9 @@ namespace game {
 
 // Render layers of the city's static geometry, so per-layer cull distances can drop the
 // small props first.
-inline constexpr int kCityStructureLayer = 0;  // ground and buildings
-inline constexpr int kCityDetailLayer = 8;     // markings, lamps, trees
-inline constexpr int kCitySkylineLayer = 9;    // the far towers: only ever seen from afar
+inline constexpr int kCityStructureLayer = LayerIndex(GameLayer::Default);  // ground and buildings
+inline constexpr int kCityDetailLayer = LayerIndex(GameLayer::CityDetail);  // markings, lamps, trees
+inline constexpr int kCitySkylineLayer = LayerIndex(GameLayer::Skyline);    // the far towers
 
 // Turns the city model into boxes, cylinders and spheres once: surfaces by kind, lane and
 // zebra markings, kerbs, park trees, street lamps, buildings with window bands, shop fronts and
