@@ -59,9 +59,15 @@ public:
     }
 
     void Raise(Args... args) {
-        if (_entries.empty() && _added.empty()) return;  // nobody listens: nothing to pay for
-        const std::uint64_t startedAt = _clock;
         const std::size_t count = _entries.size();
+        if (count == 0 && _added.empty()) return;  // nobody listens: nothing to pay for
+        if (_raiseDepth == 0) {
+            // Between raises nothing removed is left and nothing waits aside: every entry is live.
+            RaiseScope scope(*this);
+            for (std::size_t i = 0; i < count; ++i) _entries[i].handler(args...);
+            return;
+        }
+        const std::uint64_t startedAt = _clock;
         const std::size_t added = _added.size();
         RaiseScope scope(*this);
         // Removed entries stay in place until the outermost raise ends, so indices and handlers

@@ -55,9 +55,7 @@ public:
         IState<T>* newState = nullptr;
         if (_currentState->Trigger(*this, trigger, newState)) {
             // A running automaton always has a state to hand the next trigger to.
-            if (newState == nullptr) {
-                throw engine::InvalidOperationException("The current state moved the FSA to no state.");
-            }
+            if (newState == nullptr) ThrowMovedToNoState();
             IState<T>* oldState = _currentState;
             _currentState = newState;
             this->RaiseStateChanged(StateChangeArgs<T>{oldState, newState});
@@ -66,6 +64,11 @@ public:
     }
 
 private:
+    // Out of line, so the trigger path keeps only the test.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMovedToNoState() {
+        throw engine::InvalidOperationException("The current state moved the FSA to no state.");
+    }
+
     IState<T>* _initialState = nullptr;
     IState<T>* _currentState = nullptr;
     bool _isRunning = false;
