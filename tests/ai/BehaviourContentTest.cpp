@@ -53,7 +53,8 @@ TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
     const game::BehaviourContent content(MM_CONTENT_DIR, registry, appearances);
     std::vector<std::string> ids;
     for (const auto& behaviour : content.Behaviours()) ids.push_back(behaviour->id);
-    EXPECT_THAT(ids, ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "fighter"));
+    EXPECT_THAT(ids, ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "driver",
+                                            "fighter", "fighting_driver"));
     EXPECT_NE(content.FindTrigger("flee"), nullptr);
     EXPECT_EQ(content.FindTrigger("flee"), content.FindTrigger("flee"));
     EXPECT_EQ(content.DistributionFor("Downtown").Behaviours().size(), 4u);
@@ -62,6 +63,19 @@ TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
     const game::BehaviourDefinition& gangster = *content.FindBehaviour("armed_gangster");
     ASSERT_TRUE(gangster.states[1].weapon.has_value());
     EXPECT_EQ(gangster.states[1].weapon->kind, &game::WeaponContent::Get(registry, "pistol"));
+
+    const game::TrafficDefinition& traffic = content.Traffic();
+    EXPECT_GT(traffic.carsInScene, 0);
+    EXPECT_EQ(traffic.drivers.Behaviours().size(), 2u);
+    EXPECT_EQ(traffic.driver.driving.agentType.Name, "Car");
+    const game::BehaviourDefinition& driver = *content.FindBehaviour("driver");
+    EXPECT_EQ(driver.enteredCar, content.FindTrigger("entered"));
+    EXPECT_EQ(driver.exitedCar, content.FindTrigger("exited"));
+    ASSERT_EQ(driver.ejected.size(), 1u);
+    EXPECT_TRUE(driver.states[0].car.autoEnter.has_value() &&
+                driver.states[0].car.autoEnter->enabledByDefault);
+    ASSERT_TRUE(driver.states[1].car.stats.has_value()) << "flees at the wheel";
+    EXPECT_FLOAT_EQ(driver.states[1].car.stats->throttle, 1.0f);
 }
 
 TEST_F(BehaviourContentTest, MistakesNameTheirFileAndField) {
@@ -92,6 +106,20 @@ TEST_F(BehaviourContentTest, MistakesNameTheirFileAndField) {
              "Entries": [{"Node": {"Kind": "Triggers", "Triggers": [{"Trigger": "x", "Probability": 1}]}}]}})",
          kPeople,
          {"walker.json", "Response"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk"}], "Ejected": [{"Trigger": "run", "Probability": 1}]})",
+         kPeople,
+         {"walker.json", "Ejected[0].Trigger", "fires 'run', which no transition listens for"}},
+        {R"({"Initial": "Walk", "States": [{"Name": "Walk", "CarStats": {"Throttle": 2}}]})",
+         kPeople,
+         {"walker.json", "States[0].CarStats.Throttle"}},
+        {kGood,
+         R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "walker"}]}},
+             "Traffic": {"CarKinds": ["Sedan"], "Drivers": [{"Behaviour": "cabbie"}]}})",
+         {"people.json", "Traffic.Drivers[0].Behaviour", "no behaviour 'cabbie'"}},
+        {kGood,
+         R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "walker"}]}},
+             "Traffic": {"CarKinds": ["Sedan"], "Drivers": [{"Behaviour": "walker"}], "Sensors": {"FrontBox": {"Size": [1, -1, 1]}}}})",
+         {"people.json", "Traffic.Sensors.FrontBox.Size"}},
         {kGood,
          R"({"Memory": {}, "Distributions": {"Default": {"Behaviours": [{"Behaviour": "runner"}]}}})",
          {"ai/people.json", "Distributions.Default.Behaviours[0].Behaviour", "no behaviour 'runner'"}},

@@ -9,6 +9,7 @@
 #include "Plugins/App/AI/Movement/NavMeshSettings.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/Loader/ScenePeople.h"
+#include "Plugins/App/Loader/SceneTraffic.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
 
@@ -404,6 +405,11 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     scene.people = PlacePeopleAtPersonPoints(world, content, city, at);
     scene.pickups = PickupPlacement::AtPickupPoints(world, content.pickups);
     scene.missions = &PlaceMissions(world, content, city, at);
+    std::vector<Car*> parked = scene.parkedCars;
+    parked.push_back(scene.occupiedCar);
+    SceneTraffic traffic = PlaceTraffic(world, content, city, at, parked);
+    scene.traffic = std::move(traffic.cars);
+    scene.drivers = std::move(traffic.drivers);
     return scene;
 }
 

@@ -65,9 +65,9 @@ struct GameContent {
 // The playable scene: the generated city with its colliders and looks, the player at the start
 // with the camera rig and the controls, a few people standing about to fight, a car of each kind
 // parked at the vehicle points nearest the start and one more with its driver at the wheel, to be
-// pulled out; the city's navigation meshes, districts (traffic rings, walking areas) and points;
-// the session's counters and mode. A mode must be selected (RuntimeGameMode::Select): without one
-// the scene refuses to be built. The world needs its physics and navigation subsystems.
+// pulled out; traffic on the district rings; the city's navigation meshes, districts (traffic rings, walking
+// areas) and points; the session's counters and mode. A mode must be selected (RuntimeGameMode::Select):
+// without one the scene refuses to be built. The world needs its physics and navigation subsystems.
 struct GameScene {
     static constexpr const char* kPlayerTemplate = "Player";
     static constexpr const char* kCameraNodeName = "Camera Node";
@@ -84,6 +84,9 @@ struct GameScene {
     // Behind the nearest parked car, in the same lane, with seatedDriver at the wheel.
     Car* occupiedCar = nullptr;
     Character* seatedDriver = nullptr;
+    // Cars on the traffic rings and the people who drive them (they get in on the first frames).
+    std::vector<Car*> traffic;
+    std::vector<Character*> drivers;
     SessionObjects session;
     // At the city's pickup points: the spots and the standalone pickups.
     PickupPlacement::Placed pickups;

@@ -1,6 +1,7 @@
 #include "Plugins/App/Loader/GameSummary.h"
 
 #include "Plugins/App/AI/BehaviourCensus.h"
+#include "Plugins/App/AI/Vehicles/TrafficCensus.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Visuals/AppearanceConfig.h"
 #include "Plugins/App/Loader/GameRuntime.h"
@@ -141,6 +142,8 @@ std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
         const BehaviourCensus census = BehaviourCensus::Of(runtime.Game().people);
         summary["people"] = {
             {"count", census.count}, {"fleeing", census.fleeing}, {"fighting", census.fighting}};
+        const TrafficCensus traffic = TrafficCensus::Of(runtime.Game().drivers);
+        summary["traffic"] = {{"driven", traffic.driven}, {"stuck", traffic.stuck}};
         const DebugMissionStarter* missions = runtime.Game().missions;
         if (missions != nullptr && missions->Current() != nullptr)
             summary["mission"] = DescribeMission(*missions);

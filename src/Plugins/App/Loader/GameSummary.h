@@ -20,7 +20,8 @@ std::string DescribeSession(const GameScene& scene);
 
 // The line a run ends with, as one JSON object: frames, game time, wall time, seed, frame times
 // (and draw calls when windowed), the scene-ready time once the game scene played a frame, and the
-// player, the session and the "people" (their "count" and how many are "fleeing" and "fighting")
+// player, the session, the "people" (their "count" and how many are "fleeing" and "fighting") and
+// the "traffic" (how many cars are "driven" by their drivers and how many of those are "stuck")
 // when there is a game scene, and the "mission" once one was started ("id", "result", "status",
 // "progress", "required" and, with a time limit, "time_left").
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run);

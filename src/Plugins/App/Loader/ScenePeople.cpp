@@ -50,17 +50,10 @@ District* DistrictNamed(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameContent& content,
-                                                  const CityModel& city, glm::vec3 start) {
-    std::vector<PersonPoint*> points;
-    world.FindObjectsOfType(points);
-    const auto distance = [&](const PersonPoint* point) {
-        return glm::distance(point->GetTransform().Position(), start);
-    };
-    std::stable_sort(points.begin(), points.end(),
-                     [&](const PersonPoint* a, const PersonPoint* b) { return distance(a) < distance(b); });
-    points.resize(std::min(points.size(), static_cast<std::size_t>(content.behaviours->PeopleInScene())));
-
+Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
+                                    const std::string& districtName,
+                                    const BehaviourDistribution& distribution, glm::vec3 position,
+                                    glm::quat rotation, const std::string& name) {
     const std::vector<const AppearanceConfig*> looks = Looks(content);
     const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
     const auto& pistol = static_cast<const GunConfig&>(WeaponContent::Get(content.registry, "pistol"));
@@ -72,33 +65,49 @@ std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameCont
         std::find_if(agentTypes.begin(), agentTypes.end(),
                      [](const engine::NavAgentType& type) { return type.Name == "Humanoid"; });
     if (walker == agentTypes.end()) throw engine::ArgumentException("Agent type Humanoid does not exist.");
-    const int walkerType = static_cast<int>(walker - agentTypes.begin());
+    BehaviourKit::Settings kit{.content = content.behaviours.get(),
+                               .distribution = &distribution,
+                               .bus = &content.bus,
+                               .agentTypeId = static_cast<int>(walker - agentTypes.begin()),
+                               .agent = {},
+                               .driver = &content.behaviours->Traffic().driver};
+    engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& built =
+            BuildAnimatedPerson(w, HumanoidRole::Pedestrian, looks, loadout, content.bus,
+                                content.destroyedBus, PersonTemplate::kWalkerName);
+        built.GetTransform().SetPositionAndRotation(position, rotation);
+        BehaviourKit::Add(built, kit);
+        built.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
+        built.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
+        return built;
+    });
+    person.SetName(name);
+    if (District* district = DistrictNamed(world, districtName)) {
+        std::vector<IDistrictConstructee*> constructees;
+        person.GetComponentsInChildren(constructees, true);
+        for (IDistrictConstructee* constructee : constructees) constructee->Construct(*district);
+    }
+    return *person.GetComponent<Character>();
+}
+
+std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameContent& content,
+                                                  const CityModel& city, glm::vec3 start) {
+    std::vector<PersonPoint*> points;
+    world.FindObjectsOfType(points);
+    const auto distance = [&](const PersonPoint* point) {
+        return glm::distance(point->GetTransform().Position(), start);
+    };
+    std::stable_sort(points.begin(), points.end(),
+                     [&](const PersonPoint* a, const PersonPoint* b) { return distance(a) < distance(b); });
+    points.resize(std::min(points.size(), static_cast<std::size_t>(content.behaviours->PeopleInScene())));
+
     std::vector<Character*> people;
-    std::vector<IDistrictConstructee*> constructees;
     for (const PersonPoint* point : points) {
         const std::string& districtName = city.Districts.at(static_cast<std::size_t>(point->District())).Name;
-        BehaviourKit::Settings kit{.content = content.behaviours.get(),
-                                   .distribution = &content.behaviours->DistributionFor(districtName),
-                                   .bus = &content.bus,
-                                   .agentTypeId = walkerType,
-                                   .agent = {}};
-        engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {
-            engine::GameObject& built =
-                BuildAnimatedPerson(w, HumanoidRole::Pedestrian, looks, loadout, content.bus,
-                                    content.destroyedBus, PersonTemplate::kWalkerName);
-            built.GetTransform().SetPositionAndRotation(point->GetTransform().Position(),
-                                                        point->GetTransform().Rotation());
-            BehaviourKit::Add(built, kit);
-            built.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
-            built.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
-            return built;
-        });
-        person.SetName("Pedestrian " + std::to_string(people.size()));
-        if (District* district = DistrictNamed(world, districtName)) {
-            person.GetComponentsInChildren(constructees, true);
-            for (IDistrictConstructee* constructee : constructees) constructee->Construct(*district);
-        }
-        people.push_back(person.GetComponent<Character>());
+        people.push_back(&PlacePersonWithBehaviour(
+            world, content, districtName, content.behaviours->DistributionFor(districtName),
+            point->GetTransform().Position(), point->GetTransform().Rotation(),
+            "Pedestrian " + std::to_string(people.size())));
     }
     return people;
 }

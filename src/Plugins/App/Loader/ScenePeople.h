@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+
+#include <string>
 
 #include <vector>
 
@@ -10,6 +13,7 @@ class World;
 
 namespace game {
 
+class BehaviourDistribution;
 class Character;
 struct CityModel;
 struct GameContent;
@@ -21,5 +25,12 @@ struct GameContent;
 // navigation meshes in place.
 std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameContent& content,
                                                   const CityModel& city, glm::vec3 start);
+
+// One such person at a place, with a behaviour drawn from the distribution, given the named
+// district (when the scene has it).
+Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
+                                    const std::string& districtName,
+                                    const BehaviourDistribution& distribution, glm::vec3 position,
+                                    glm::quat rotation, const std::string& name);
 
 }  // namespace game

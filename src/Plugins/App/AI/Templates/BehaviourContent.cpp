@@ -38,6 +38,13 @@ public:
         behaviour->hostileToPlayer = r.Bool("HostileToPlayer", false);
         if (r.Has("Response"))
             behaviour->response = r.Object("Response", [&](ContentReader& n) { return Node(n); });
+        if (r.Has("CarTriggers")) {
+            r.Object("CarTriggers", [&](ContentReader& c) {
+                behaviour->enteredCar = OptionalTrigger(c, "Enter");
+                behaviour->exitedCar = OptionalTrigger(c, "Exit");
+            });
+        }
+        behaviour->ejected = r.Array("Ejected", [&](ContentReader& t) { return Trigger(t); });
         Check(r, *behaviour);
         return behaviour;
     }
@@ -60,6 +67,7 @@ public:
         }
         if (!_content._distributions.contains(BehaviourContent::kDefaultDistrict))
             r.Fail("Distributions", "needs a \"Default\" distribution for the districts it does not name");
+        if (r.Has("Traffic")) r.Object("Traffic", [&](ContentReader& t) { Traffic(t); });
     }
 
 private:
@@ -115,7 +123,70 @@ private:
         s.whenNoAggressor = OptionalTrigger(r, "WhenNoAggressor");
         s.whenAggressorAppears = OptionalTrigger(r, "WhenAggressorAppears");
         if (r.Has("Weapon")) s.weapon = r.Object("Weapon", [&](ContentReader& w) { return Weapon(w); });
+        StateCar(r, s.car);
         return s;
+    }
+
+    static void StateCar(ContentReader& r, StateCarDefinition& car) {
+        car.stats = r.OptionalObject("CarStats", [](ContentReader& c) {
+            StateCarDefinition::Stats stats;
+            stats.throttle = c.Float("Throttle", stats.throttle, Limits::Between(0, 1));
+            stats.maxSpeed = c.Float("MaxSpeed", stats.maxSpeed, Limits::AtLeast(0));
+            return stats;
+        });
+        car.chaseAggressor = r.Bool("ChaseAggressorByCar", false);
+        car.autoEnter = r.OptionalObject("AutoEnterCar", [](ContentReader& c) {
+            StateCarDefinition::AutoEnter autoEnter;
+            autoEnter.maxWaitTime = c.Float("MaxWaitTime", autoEnter.maxWaitTime, Limits::AtLeast(0));
+            autoEnter.enabledByDefault = c.Bool("EnabledByDefault", autoEnter.enabledByDefault);
+            return autoEnter;
+        });
+        car.dragAggressorOut = r.OptionalObject("DragAggressorOutOfCar", [](ContentReader& c) {
+            return c.Float("DelayAfterEjection", 2.0f, Limits::AtLeast(0));
+        });
+        car.leaveWithEnemy = r.Bool("LeaveCarWithEnemy", false);
+        car.leave = r.Bool("LeaveCar", false);
+    }
+
+    void Traffic(ContentReader& r) {
+        TrafficDefinition& traffic = _content._traffic;
+        traffic.carsInScene = r.Int("CarsInScene", 0, Limits::AtLeast(0));
+        traffic.carKinds = r.StringArray("CarKinds", CountLimits::AtLeast(1));
+        CarControlAI::Settings& d = traffic.driver.driving;
+        r.OptionalObject("Driving", [&](ContentReader& c) {
+            d.throttle = c.Float("Throttle", d.throttle, Limits::Between(0, 1));
+            d.maxSpeed = c.Float("MaxSpeed", d.maxSpeed, Limits::AtLeast(0));
+            d.turnMaxSpeed = c.Float("TurnMaxSpeed", d.turnMaxSpeed, Limits::AtLeast(0));
+            d.turnDotThreshold = c.Float("TurnDotThreshold", d.turnDotThreshold, Limits::Between(-1, 1));
+            d.distanceThreshold = c.Float("DistanceThreshold", d.distanceThreshold, Limits::AtLeast(0));
+            d.distanceThresholdWhenNoPath =
+                c.Float("DistanceThresholdWhenNoPath", d.distanceThresholdWhenNoPath, Limits::AtLeast(0));
+            d.reverseDelay = c.Float("ReverseDelay", d.reverseDelay, Limits::AtLeast(0));
+            d.reverseDurationCoefficient =
+                c.Float("ReverseDurationCoefficient", d.reverseDurationCoefficient, Limits::AtLeast(0.01));
+            d.pathActualityTime = c.Float("PathActualityTime", d.pathActualityTime, Limits::AtLeast(0));
+            d.agentType.Name = c.String("AgentType", d.agentType.Name);
+            return 0;
+        });
+        DriverSettings& s = traffic.driver;
+        r.OptionalObject("Sensors", [&](ContentReader& c) {
+            s.sensorTimeToLive = c.Float("TimeToLive", s.sensorTimeToLive, Limits::AtLeast(0));
+            const auto box = [](ContentReader& b, BoxSensor::Settings& settings) {
+                settings.originOffset = b.Vec3("Offset", settings.originOffset);
+                settings.size = b.Vec3("Size", settings.size, Limits::AtLeast(0));
+                return 0;
+            };
+            c.OptionalObject("FrontBox", [&](ContentReader& b) { return box(b, s.frontBox); });
+            c.OptionalObject("RearBox", [&](ContentReader& b) { return box(b, s.rearBox); });
+            c.OptionalObject("FrontRay", [&](ContentReader& b) {
+                s.frontRay.originOffset = b.Vec3("Offset", s.frontRay.originOffset);
+                s.frontRay.maxDistance = b.Float("Length", s.frontRay.maxDistance, Limits::AtLeast(0));
+                return 0;
+            });
+            return 0;
+        });
+        traffic.drivers = BehaviourDistribution(r.Array(
+            "Drivers", [&](ContentReader& e) { return Entry(e); }, CountLimits::AtLeast(1)));
     }
 
     static DestinationDefinition Destination(ContentReader& r) {
@@ -256,17 +327,17 @@ private:
                 break;
             case Kind::Triggers:
                 node->triggers = r.Array(
-                    "Triggers",
-                    [&](ContentReader& t) {
-                        RandomTrigger trigger{OptionalTrigger(t, "Trigger"),
-                                              t.RequiredFloat("Probability", Limits::Between(0, 1))};
-                        if (trigger.Trigger == nullptr) t.Fail("Trigger", "is required");
-                        return trigger;
-                    },
-                    CountLimits::AtLeast(1));
+                    "Triggers", [&](ContentReader& t) { return Trigger(t); }, CountLimits::AtLeast(1));
                 break;
         }
         return node;
+    }
+
+    RandomTrigger Trigger(ContentReader& t) {
+        RandomTrigger trigger{OptionalTrigger(t, "Trigger"),
+                              t.RequiredFloat("Probability", Limits::Between(0, 1))};
+        if (trigger.Trigger == nullptr) t.Fail("Trigger", "is required");
+        return trigger;
     }
 
     // Names resolve within the automaton: states, and triggers some transition listens for.

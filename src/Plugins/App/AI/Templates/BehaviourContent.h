@@ -5,6 +5,7 @@
 #include "Plugins/App/AI/DangerMemory.h"
 #include "Plugins/App/AI/DecisionTree/HitTriggerConditions.h"
 #include "Plugins/App/AI/Templates/BehaviourDefinition.h"
+#include "Plugins/App/AI/Templates/DriverKit.h"
 #include "Plugins/FSA/Components/Easy/EasyTrigger.h"
 
 #include <filesystem>
@@ -21,6 +22,14 @@ class AssetRegistry;
 namespace game {
 
 class AppearanceCatalog;
+
+// The cars the game scene sets driving, and their drivers.
+struct TrafficDefinition {
+    int carsInScene = 0;
+    std::vector<std::string> carKinds;  // by car name, taken in turn
+    DriverSettings driver;
+    BehaviourDistribution drivers;
+};
 
 // The people's behaviours from content/ai: one automaton per file of ai/behaviours (its id is the
 // file name), and ai/people.json with the danger memory every person carries and a behaviour
@@ -48,6 +57,8 @@ public:
     int PeopleInScene() const { return _peopleInScene; }
     // The path search budget of the scene's navigation.
     int PathIterationsPerFrame() const { return _pathIterationsPerFrame; }
+    // ai/people.json's "Traffic"; no cars when it has none.
+    const TrafficDefinition& Traffic() const { return _traffic; }
     // The trigger asset of that name; null when no automaton uses it.
     EasyTriggerRef FindTrigger(std::string_view name) const;
 
@@ -61,6 +72,7 @@ private:
     std::map<std::string, BehaviourDistribution, std::less<>> _distributions;
     std::vector<const HitTriggerCondition*> _memoryConditions;
     std::vector<DangerMemory::TeamPriority> _priorities;
+    TrafficDefinition _traffic;
     int _peopleInScene = 0;
     int _pathIterationsPerFrame = 100;
 };

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,25 @@ struct WeaponStateDefinition {
     float maxDistanceForWeapon = 20.0f;
 };
 
+// What a state does about cars.
+struct StateCarDefinition {
+    struct Stats {
+        float throttle = 1.0f;
+        float maxSpeed = std::numeric_limits<float>::infinity();
+    };
+    struct AutoEnter {
+        float maxWaitTime = 0.5f;
+        bool enabledByDefault = false;
+    };
+
+    std::optional<Stats> stats;             // at the wheel: throttle and speed limit
+    bool chaseAggressor = false;            // at the wheel: head for the aggressor
+    std::optional<AutoEnter> autoEnter;     // get into the car one stands beside
+    std::optional<float> dragAggressorOut;  // delay after being ejected oneself
+    bool leaveWithEnemy = false;            // get out of a car shared with an enemy
+    bool leave = false;                     // get out of any car
+};
+
 struct StateDefinition {
     struct Transition {
         EasyTriggerRef trigger = nullptr;
@@ -76,6 +96,7 @@ struct StateDefinition {
     EasyTriggerRef whenNoAggressor = nullptr;
     EasyTriggerRef whenAggressorAppears = nullptr;
     std::optional<WeaponStateDefinition> weapon;
+    StateCarDefinition car;
 };
 
 struct BehaviourDefinition {
@@ -87,6 +108,11 @@ struct BehaviourDefinition {
     bool hostileToPlayer = false;
     std::vector<StateDefinition> states;
     std::unique_ptr<DecisionNodeDefinition> response;  // none: deaf to danger
+    // Told when getting into a car starts and when out of it (either may be null).
+    EasyTriggerRef enteredCar = nullptr;
+    EasyTriggerRef exitedCar = nullptr;
+    // Drawn when thrown out of a car; empty: no reaction.
+    std::vector<RandomTrigger> ejected;
 };
 
 }  // namespace game

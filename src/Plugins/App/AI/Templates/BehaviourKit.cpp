@@ -21,6 +21,15 @@
 #include "Plugins/App/AI/ProtectionState.h"
 #include "Plugins/App/AI/StateTimer.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
+#include "Plugins/App/AI/Templates/DriverKit.h"
+#include "Plugins/App/AI/Vehicles/AutoEnterNearestCar.h"
+#include "Plugins/App/AI/Vehicles/CarFsaTriggers.h"
+#include "Plugins/App/AI/Vehicles/EjectionReaction.h"
+#include "Plugins/App/AI/Vehicles/ExitCarState.h"
+#include "Plugins/App/AI/Vehicles/Overrides/StateStatsOverride.h"
+#include "Plugins/App/AI/Vehicles/Overrides/StateTargetOverride.h"
+#include "Plugins/App/AI/Vehicles/StateAutoEjectDangerSource.h"
+#include "Plugins/App/AI/Vehicles/StateBehaviour_ExitCarDrivingWithEnemy.h"
 #include "Plugins/App/AI/Weapons/ArmWeaponState.h"
 #include "Plugins/App/AI/Weapons/WeaponStoppingDistance.h"
 #include "Plugins/App/AI/Weapons/WeaponUseState.h"
@@ -84,6 +93,21 @@ void AddWeapon(EasyState& state, const WeaponStateDefinition& weapon) {
     }
 }
 
+// At the wheel the overrides sit below the state; getting in and out run from the machine.
+void AddCarParts(engine::GameObject& machine, EasyState& state, const StateCarDefinition& car) {
+    engine::GameObject& object = state.GetGameObject();
+    if (car.stats) object.AddComponent<StateStatsOverride>(car.stats->throttle, car.stats->maxSpeed);
+    if (car.chaseAggressor) object.AddComponent<DangerStateTargetOverride>();
+    if (car.autoEnter)
+        machine.AddComponent<AutoEnterNearestCar>(car.autoEnter->maxWaitTime, car.autoEnter->enabledByDefault)
+            .AddAcceptedState(&state);
+    if (car.dragAggressorOut)
+        machine.AddComponent<StateAutoEjectDangerSource>(*car.dragAggressorOut).AddAcceptedState(&state);
+    if (car.leaveWithEnemy)
+        machine.AddComponent<StateBehaviour_ExitCarDrivingWithEnemy>().AddAcceptedState(&state);
+    if (car.leave) machine.AddComponent<ExitCarState>().AddAcceptedState(&state);
+}
+
 // The components a state's definition asks for, on the state's object and below it.
 void AddStateParts(engine::GameObject& machine, EasyState& state, const StateDefinition& definition) {
     engine::GameObject& object = state.GetGameObject();
@@ -111,6 +135,7 @@ void AddStateParts(engine::GameObject& machine, EasyState& state, const StateDef
             .AddAcceptedState(&state);
     if (definition.weapon) AddWeapon(state, *definition.weapon);
     AddDestinations(state, definition);
+    AddCarParts(machine, state, definition.car);
 }
 
 HitTriggerDecisionNode& AddNode(engine::GameObject& parent, const DecisionNodeDefinition& node,
@@ -167,6 +192,9 @@ void AddBehaviour(engine::GameObject& person, const BehaviourDefinition& definit
         machine.AddComponent<FsaStates>().SetRunAwayState(states.find(definition.runAwayState)->second);
     if (definition.onDied) machine.AddComponent<Character_OnDied_Trigger>(definition.onDied);
     if (definition.hostileToPlayer) machine.AddComponent<AddPlayerAsDangerSource>();
+    if (definition.enteredCar != nullptr || definition.exitedCar != nullptr)
+        machine.AddComponent<CarFsaTriggers>(definition.enteredCar, definition.exitedCar);
+    if (!definition.ejected.empty()) machine.AddComponent<EjectionReaction>(definition.ejected);
     if (definition.response) {
         engine::GameObject& tree = Child(machine, "Danger response");
         tree.AddComponent<DangerResponse>(&bus, &AddNode(tree, *definition.response, states));
@@ -190,6 +218,7 @@ void BehaviourKit::Add(engine::GameObject& person, const Settings& settings) {
     person.AddComponent<CharacterFsaStatesBus>();
     if (engine::Transform* lookAt = person.GetTransform().Find(PersonTemplate::kLookAtName))
         lookAt->GetGameObject().AddComponent<LookAtAggressor>();
+    if (settings.driver != nullptr) DriverKit::Add(person, *settings.driver);
     for (const auto& behaviour : settings.content->Behaviours())
         AddBehaviour(person, *behaviour, *settings.bus);
     person.AddComponent<ChooseBehaviourAppearance>();

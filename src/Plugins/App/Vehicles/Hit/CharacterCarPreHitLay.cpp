@@ -3,6 +3,8 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Vehicles/Car.h"
+#include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
 #include "Plugins/App/Vehicles/Hit/CarHitSource.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
@@ -34,6 +36,10 @@ void CharacterCarPreHitLay::OnFixedUpdate() {
         engine::Rigidbody* body = _hits[static_cast<std::size_t>(i)].rigidbody;
         Laying* laying = body != nullptr ? body->GetComponent<Laying>() : nullptr;
         if (laying == nullptr) continue;
+        // Someone in a seat is out of reach: the car ahead takes the blow.
+        const auto* passenger = body->GetComponentInChildren<CharacterInVehicle>();
+        CarSit* seat = nullptr;
+        if (passenger != nullptr && passenger->TryGetSit(seat)) continue;
         const bool wasLaying = laying->IsActive();
         laying->LayFor(_settings.layDuration);
         ITarget* target = body->GetComponent<Character>();

@@ -15,7 +15,8 @@ namespace game {
 class Car;
 
 // Knocks down the people a moving car is about to reach: a box swept ahead along its velocity
-// for the look-ahead time lays each one down and hurts it once, in proportion to the speed.
+// for the look-ahead time lays each one down and hurts it once, in proportion to the speed;
+// people sitting in cars are passed over.
 class CharacterCarPreHitLay : public engine::Behaviour, public IFixedUpdatable {
 public:
     struct Settings {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace game {
+
+// Where a driver should head instead of the next traffic endpoint; the first that answers wins.
+class ITargetOverride {
+public:
+    virtual ~ITargetOverride() = default;
+    virtual bool TryGetTarget(glm::vec3& position) = 0;
+};
+
+}  // namespace game
