@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "Plugins/App/AI/ChooseBehaviour.h"
+#include "Plugins/App/AI/DangerMemory.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/AI/Vehicles/CarControlAI.h"
 #include "Plugins/App/AI/Vehicles/CarSensors.h"
@@ -86,6 +87,49 @@ TEST_F(TrafficTest, AMinuteOfTrafficKeepsEveryCarOnTheRoadAndNoDriverStuckForGoo
         moving += travelled[i] > 100.0f ? 1 : 0;
     }
     EXPECT_GE(moving, static_cast<int>(count) * 3 / 4) << "most cars drove a good way";
+}
+
+// A shot from the player's pistol at the driver, as the gun's hit publishes it.
+void ShootAtDriver(game::DangerEventBus& bus, game::Character& driver, game::Character& player) {
+    const glm::vec3 direction =
+        glm::normalize(driver.GetTransform().Position() - player.GetTransform().Position());
+    bus.Broadcast(driver, game::DangerArgs(10.0f, game::DamageType::Gun, direction, &player));
+}
+
+TEST_F(TrafficTest, AShotDriverFleesAtSpeedOrGetsOutToFightAsHisBehaviourSays) {
+    game::Character& calm = *scene.drivers[0];
+    game::Character& fighter = *scene.drivers[1];
+    Play(calm, "driver");
+    Play(fighter, "fighting_driver");
+    Frames(180);
+    ASSERT_TRUE(Drives(calm));
+    ASSERT_TRUE(Drives(fighter));
+    // The player stands a few metres off each in turn when the shot goes off.
+    const auto shootFromBeside = [&](game::Character& driver) {
+        scene.player->GetTransform().SetPosition(driver.GetTransform().Position() +
+                                                 driver.GetTransform().Right() * 6.0f);
+        Frames(2);
+        ShootAtDriver(content.bus, driver, *scene.player);
+        Frames(1);
+    };
+    shootFromBeside(fighter);
+    EXPECT_EQ(StateOf(fighter), "Fight");
+    Frames(240);
+    EXPECT_EQ(PassengerOf(fighter).State(), game::PassengerState::Outside) << "out of the car to fight";
+    game::ITarget* aggressor = nullptr;
+    fighter.GetComponent<game::DangerMemory>()->TryGetLastDangerSource(aggressor);
+    EXPECT_EQ(aggressor, scene.player);
+
+    shootFromBeside(calm);
+    EXPECT_EQ(StateOf(calm), "FleeAtWheel");
+    float fastest = 0.0f;
+    for (int frame = 0; frame < 300 && Drives(calm); ++frame) {
+        Frames(1);
+        fastest = std::max(fastest, scene.traffic[0]->Speed());
+        if (StateOf(calm) != "FleeAtWheel") break;
+    }
+    const float usualLimit = content.behaviours->Traffic().driver.driving.maxSpeed;
+    EXPECT_GT(fastest, usualLimit + 1.0f) << "floors it past the city speed";
 }
 
 }  // namespace
