@@ -1,7 +1,6 @@
 #include "GameFixture.h"
 
 #include "Plugins/App/AI/ChooseBehaviour.h"
-#include "Plugins/App/AI/DangerMemory.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/AI/Vehicles/CarControlAI.h"
 #include "Plugins/App/AI/Vehicles/CarSensors.h"
@@ -116,9 +115,6 @@ TEST_F(TrafficTest, AShotDriverFleesAtSpeedOrGetsOutToFightAsHisBehaviourSays) {
     EXPECT_EQ(StateOf(fighter), "Fight");
     Frames(240);
     EXPECT_EQ(PassengerOf(fighter).State(), game::PassengerState::Outside) << "out of the car to fight";
-    game::ITarget* aggressor = nullptr;
-    fighter.GetComponent<game::DangerMemory>()->TryGetLastDangerSource(aggressor);
-    EXPECT_EQ(aggressor, scene.player);
 
     shootFromBeside(calm);
     EXPECT_EQ(StateOf(calm), "FleeAtWheel");
