@@ -10,13 +10,13 @@ namespace {
 
 // Decimals asked for by the part after the colon: "" for the value as it stands, "0" for none,
 // "0.00" for two; anything else is not ours to read.
-std::optional<int> DesignerDecimals(std::string_view spec) {
-    if (spec.empty()) return -1;
-    if (spec == "0") return 0;
-    if (spec.size() < 3 || spec.substr(0, 2) != "0.") return std::nullopt;
-    for (const char digit : spec.substr(2))
+std::optional<int> DesignerDecimals(std::string_view decimalsField) {
+    if (decimalsField.empty()) return -1;
+    if (decimalsField == "0") return 0;
+    if (decimalsField.size() < 3 || decimalsField.substr(0, 2) != "0.") return std::nullopt;
+    for (const char digit : decimalsField.substr(2))
         if (digit != '0') return std::nullopt;
-    return static_cast<int>(spec.size()) - 2;
+    return static_cast<int>(decimalsField.size()) - 2;
 }
 
 void AppendDesignerValue(std::string& out, double value, int decimals) {
@@ -67,9 +67,9 @@ void AppendDesignerFormat(std::string& out, std::string_view pattern, double val
                 const std::string_view inside = pattern.substr(i + 1, close - i - 1);
                 const std::size_t colon = inside.find(':');
                 const std::string_view index = inside.substr(0, colon);
-                const std::string_view spec =
+                const std::string_view decimalsField =
                     colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
-                const std::optional<int> decimals = DesignerDecimals(spec);
+                const std::optional<int> decimals = DesignerDecimals(decimalsField);
                 if (index == "0" && decimals) {
                     AppendDesignerValue(out, value, *decimals);
                     i = close + 1;
