@@ -247,6 +247,79 @@ TEST_F(SeatTest, ACharacterSwitchedOffInASeatLeavesItFreeAndComesBackOutside) {
     EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
 }
 
+// Switched off between seats, a person drops the move quietly and can get in again later; a
+// walk out finished before the switch-off leaves nothing to report either.
+TEST_F(SeatTest, ASwitchOffWhileGettingInOrOutOrWaitingToMoveOverGivesUpEverySeatSilently) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject&)> arrange;  // from entering at the driver's door
+        PassengerState state;
+    };
+    engine::GameObject* other = nullptr;
+    const Case cases[] = {
+        {"getting in", [](engine::GameObject&) {}, PassengerState::Entering},
+        {"walking out",
+         [](engine::GameObject& p) {
+             Passenger(p).OnFinishedEntering();
+             Passenger(p).Exit(false, false);
+         },
+         PassengerState::Exiting},
+        {"waiting for a free door",
+         [this, &other](engine::GameObject& p) {
+             Passenger(p).OnFinishedEntering();
+             other = &SpawnPerson({6, 0, 6});
+             for (const int seat : {0, 2, 3}) BlockDoor(seat);  // only the front right is free
+             Steps(1);
+             Passenger(p).Exit(false, false);
+             // Someone takes the seat it planned to leave by before it moves over.
+             ASSERT_TRUE(Passenger(*other).Enter(Seat(1)));
+             Steps(1);
+             ASSERT_TRUE(Passenger(p).ScheduleExit);
+         },
+         PassengerState::Inside},
+        {"out after a walk out",
+         [](engine::GameObject& p) {
+             Passenger(p).OnFinishedEntering();
+             Passenger(p).Exit(false, false);
+             Passenger(p).OnFinishedExiting();
+         },
+         PassengerState::Outside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& person = SpawnLeft();
+        Strings warnings;
+        engine::log::SetListener([&](engine::log::Level, std::string_view, std::string_view text) {
+            warnings.emplace_back(text);
+        });
+        ASSERT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+        c.arrange(person);
+        ASSERT_EQ(Passenger(person).State(), c.state);
+        person.SetActive(false);
+        engine::log::SetListener({});
+        EXPECT_EQ(warnings, Strings{});
+        EXPECT_EQ(Passenger(person).State(), PassengerState::Outside);
+        game::IPassenger* held = nullptr;
+        for (game::CarSit* seat : TheCar().Sits())
+            EXPECT_FALSE(seat->TryGetPassenger(held) && held == &Passenger(person)) << seat->Name();
+        EXPECT_EQ(person.GetTransform().Parent(), nullptr);
+
+        if (other != nullptr) {
+            Passenger(*other).Exit(true, true);
+            world.Destroy(*other);
+            other = nullptr;
+        }
+        RemoveWalls();
+        Steps(2);
+        person.GetTransform().SetPosition({-1.6f, 0, 0.1f});
+        person.SetActive(true);
+        Steps(2);
+        EXPECT_EQ(Enter(person).TryEnterNearest(), CarEnter::Result::Success);
+        world.Destroy(person);
+        Steps(2);
+    }
+}
+
 // A scene's teardown gives the seats up first: the switch-off that follows finds nothing left
 // over to warn of, and the person takes no transition in between.
 TEST_F(SeatTest, ATeardownGivesTheSeatUpBeforeTheSwitchOffWithoutAWarning) {

@@ -34,8 +34,16 @@ void CharacterInVehicle::OnEnable() {
 
 void CharacterInVehicle::OnDisable() {
     // A character switched off in a seat must not leave the seat naming it, nor come back
-    // believing it is inside.
+    // believing it is inside. Switched off while getting in or out, or while waiting to move
+    // over to a free door, the move is just dropped. One settled in his seat is reported: whoever
+    // switched him off should have got him out first.
+    const bool midMove = _state == PassengerState::Entering || _state == PassengerState::Exiting ||
+                         (_state == PassengerState::Inside && ScheduleExit);
     GiveUpHeldSeat();
+    if (midMove) {
+        _sit = nullptr;
+        _targetSit = nullptr;
+    }
     _state = PassengerState::Outside;
     ScheduleExit = false;
     ClearLeftovers();
