@@ -54,7 +54,7 @@ TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
     std::vector<std::string> ids;
     for (const auto& behaviour : content.Behaviours()) ids.push_back(behaviour->id);
     EXPECT_THAT(ids, ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "driver",
-                                            "fighter", "fighting_driver"));
+                                            "fighter", "fighting_driver", "police_officer"));
     EXPECT_NE(content.FindTrigger("flee"), nullptr);
     EXPECT_EQ(content.FindTrigger("flee"), content.FindTrigger("flee"));
     EXPECT_EQ(content.DistributionFor("Downtown").Behaviours().size(), 4u);
@@ -76,6 +76,14 @@ TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
                 driver.states[0].car.autoEnter->enabledByDefault);
     ASSERT_TRUE(driver.states[1].car.stats.has_value()) << "flees at the wheel";
     EXPECT_FLOAT_EQ(driver.states[1].car.stats->throttle, 1.0f);
+
+    // The officer chases by car when the aggressor is far and gets out close to him.
+    const game::BehaviourDefinition& officer = *content.FindBehaviour("police_officer");
+    ASSERT_TRUE(officer.states[0].car.chase.has_value());
+    EXPECT_EQ(officer.states[0].car.chase->joinWhenFarther, 25.0f);
+    EXPECT_EQ(officer.states[0].car.chase->exitWithin, 10.0f);
+    EXPECT_EQ(officer.states[0].destinations.at(0).kind, game::DestinationDefinition::Kind::CarOrAggressor);
+    EXPECT_EQ(content.DistributionFor("Police").Behaviours().size(), 1u);
 }
 
 TEST_F(BehaviourContentTest, MistakesNameTheirFileAndField) {

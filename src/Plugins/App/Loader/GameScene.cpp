@@ -403,6 +403,7 @@ GameScene GameScene::Build(engine::World& world, GameContent& content, GameCity&
     world.CreateGameObject("Navigation Settings")
         .AddComponent<NavMeshSettings>(content.behaviours->PathIterationsPerFrame());
     scene.people = PlacePeopleAtPersonPoints(world, content, city, at);
+    scene.police = ScenePolice::Add(world, content);
     scene.pickups = PickupPlacement::AtPickupPoints(world, content.pickups);
     scene.missions = &PlaceMissions(world, content, city, at);
     std::vector<Car*> parked = scene.parkedCars;

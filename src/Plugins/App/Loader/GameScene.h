@@ -5,6 +5,7 @@
 #include "Plugins/App/Characters/Visuals/AppearanceCatalog.h"
 #include "Plugins/App/Graphics/GraphicsPerLayerCulling.h"
 #include "Plugins/App/Loader/PlayerSettings.h"
+#include "Plugins/App/Loader/ScenePolice.h"
 #include "Plugins/App/Loader/SessionObjects.h"
 #include "Plugins/App/Modes/GameModes.h"
 #include "Plugins/App/MoneyAndScores/Broadcast/HittableDestroyedEventBus.h"
@@ -78,6 +79,7 @@ struct GameScene {
     std::vector<Character*> targets;
     // Walking the city with their behaviours, at the person points nearest the start.
     std::vector<Character*> people;
+    ScenePolice police;
     KillCounter* kills = nullptr;
     // Empty, nearest the start first.
     std::vector<Car*> parkedCars;

@@ -14,6 +14,8 @@
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Skins/IReadOnlySkinSet.h"
 #include "Plugins/App/Skins/SkinShop.h"
+#include "Plugins/App/Spawning/Police/OnDanger_SpawnPolice.h"
+#include "Plugins/App/Spawning/Police/PoliceSpawner.h"
 #include "Plugins/App/Upgrades/UpgradeManager.h"
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
@@ -122,6 +124,19 @@ std::string DescribeSession(const GameScene& scene) {
     return described.dump();
 }
 
+std::string DescribePolice(const GameScene& scene) {
+    nlohmann::ordered_json described;
+    const PoliceSpawner& spawner = *scene.police.spawner;
+    described["alive"] = spawner.PolicemenAlive();
+    described["sent"] = spawner.PolicemenCount();
+    // The player's wanted state: a reinforcement on its way and the pause in waves after a kill.
+    if (const std::optional<float> due = scene.police.summoner->RemainingTime())
+        described["reinforcement_in"] = *due;
+    if (const std::optional<float> cooldown = scene.police.summoner->CooldownLeft())
+        described["cooldown"] = *cooldown;
+    return described.dump();
+}
+
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
     const engine::Time& time = runtime.World().GetTime();
     nlohmann::ordered_json summary;
@@ -144,6 +159,7 @@ std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run) {
             {"count", census.count}, {"fleeing", census.fleeing}, {"fighting", census.fighting}};
         const TrafficCensus traffic = TrafficCensus::Of(runtime.Game().drivers);
         summary["traffic"] = {{"driven", traffic.driven}, {"stuck", traffic.stuck}};
+        summary["police"] = nlohmann::ordered_json::parse(DescribePolice(runtime.Game()));
         const DebugMissionStarter* missions = runtime.Game().missions;
         if (missions != nullptr && missions->Current() != nullptr)
             summary["mission"] = DescribeMission(*missions);

@@ -18,12 +18,16 @@ std::string DescribePlayer(const GameScene& scene);
 // mode the "time_left" (seconds) and whether the timer "ended".
 std::string DescribeSession(const GameScene& scene);
 
+// The officers alive and sent since the last despawn, and the reinforcement and wave pause while
+// they run.
+std::string DescribePolice(const GameScene& scene);
+
 // The line a run ends with, as one JSON object: frames, game time, wall time, seed, frame times
 // (and draw calls when windowed), the scene-ready time once the game scene played a frame, and the
-// player, the session, the "people" (their "count" and how many are "fleeing" and "fighting") and
-// the "traffic" (how many cars are "driven" by their drivers and how many of those are "stuck")
-// when there is a game scene, and the "mission" once one was started ("id", "result", "status",
-// "progress", "required" and, with a time limit, "time_left").
+// player, the session, the "people" (their "count" and how many are "fleeing" and "fighting"), the
+// "traffic" (how many cars are "driven" by their drivers and how many of those are "stuck") and the
+// "police" when there is a game scene, and the "mission" once one was started ("id", "result",
+// "status", "progress", "required" and, with a time limit, "time_left").
 std::string DescribeRun(const GameRuntime& runtime, const RunFigures& run);
 
 }  // namespace game

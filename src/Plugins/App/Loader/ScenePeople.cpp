@@ -50,6 +50,16 @@ District* DistrictNamed(engine::World& world, const std::string& name) {
 
 }  // namespace
 
+int WalkerAgentTypeId() {
+    // Meshes are added in the order of the city's agent types, once the scene is built.
+    const std::vector<engine::NavAgentType> agentTypes = CityAgentTypes();
+    const auto walker =
+        std::find_if(agentTypes.begin(), agentTypes.end(),
+                     [](const engine::NavAgentType& type) { return type.Name == "Humanoid"; });
+    if (walker == agentTypes.end()) throw engine::ArgumentException("Agent type Humanoid does not exist.");
+    return static_cast<int>(walker - agentTypes.begin());
+}
+
 Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
                                     const std::string& districtName,
                                     const BehaviourDistribution& distribution, glm::vec3 position,
@@ -59,16 +69,10 @@ Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
     const auto& pistol = static_cast<const GunConfig&>(WeaponContent::Get(content.registry, "pistol"));
     const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists, .pistol = &pistol},
                                         .defaultProjectiles = {{&fists, 0}, {&pistol, 36}}};
-    // Meshes are added in the order of the city's agent types, once the scene is built.
-    const std::vector<engine::NavAgentType> agentTypes = CityAgentTypes();
-    const auto walker =
-        std::find_if(agentTypes.begin(), agentTypes.end(),
-                     [](const engine::NavAgentType& type) { return type.Name == "Humanoid"; });
-    if (walker == agentTypes.end()) throw engine::ArgumentException("Agent type Humanoid does not exist.");
     BehaviourKit::Settings kit{.content = content.behaviours.get(),
                                .distribution = &distribution,
                                .bus = &content.bus,
-                               .agentTypeId = static_cast<int>(walker - agentTypes.begin()),
+                               .agentTypeId = WalkerAgentTypeId(),
                                .agent = {},
                                .driver = &content.behaviours->Traffic().driver};
     engine::GameObject& person = world.Instantiate([&](engine::World& w) -> engine::GameObject& {

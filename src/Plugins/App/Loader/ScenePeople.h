@@ -18,6 +18,9 @@ class Character;
 struct CityModel;
 struct GameContent;
 
+// The id of the walkers' agent type ("Humanoid") among the city's agent types.
+int WalkerAgentTypeId();
+
 // The people of the game scene: at the city's person points nearest the start, as many as the
 // behaviour content asks for, each drawing a behaviour from its district's distribution and
 // wandering that district's walking area. Their looks are the pedestrians' and the gangsters';

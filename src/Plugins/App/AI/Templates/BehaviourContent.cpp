@@ -124,6 +124,13 @@ private:
         s.whenAggressorAppears = OptionalTrigger(r, "WhenAggressorAppears");
         if (r.Has("Weapon")) s.weapon = r.Object("Weapon", [&](ContentReader& w) { return Weapon(w); });
         StateCar(r, s.car);
+        if (r.Has("ChasePathReset")) {
+            s.chasePathReset = r.Object("ChasePathReset", [](ContentReader& c) {
+                return ChasePathResetDefinition{c.Float("Period", 1.0f, Limits::AtLeast(0.01)),
+                                                c.Float("MaxDistance", 10.0f, Limits::AtLeast(0)),
+                                                c.Float("FarPeriod", 1.0f, Limits::AtLeast(0.01))};
+            });
+        }
         return s;
     }
 
@@ -146,6 +153,17 @@ private:
         });
         car.leaveWithEnemy = r.Bool("LeaveCarWithEnemy", false);
         car.leave = r.Bool("LeaveCar", false);
+        if (r.Has("CarChase")) car.chase = r.Object("CarChase", [](ContentReader& c) { return CarChase(c); });
+    }
+
+    static CarChaseDefinition CarChase(ContentReader& r) {
+        CarChaseDefinition c;
+        c.requireCompletePath = r.Bool("RequireCompletePath", false);
+        if (r.Has("JoinWhenFarther"))
+            c.joinWhenFarther = r.Float("JoinWhenFarther", 10.0f, Limits::AtLeast(0));
+        if (r.Has("ExitWithin")) c.exitWithin = r.Float("ExitWithin", 10.0f, Limits::AtLeast(0));
+        c.exitBelowSpeed = r.Float("ExitBelowSpeed", 1.0f, Limits::AtLeast(0));
+        return c;
     }
 
     void Traffic(ContentReader& r) {
@@ -195,13 +213,17 @@ private:
         d.kind = r.RequiredEnum<Kind>("Kind", {{"WalkingArea", Kind::WalkingArea},
                                                {"FarPoint", Kind::FarPoint},
                                                {"Aggressor", Kind::Aggressor},
-                                               {"Random", Kind::Random}});
+                                               {"Random", Kind::Random},
+                                               {"CarOrAggressor", Kind::CarOrAggressor}});
         if (d.kind == Kind::FarPoint) {
             d.distance = r.Vec2("Distance", d.distance);
             if (d.distance.x < 0.0f || d.distance.y < d.distance.x)
                 r.Fail("Distance", "must be [minimum, maximum] with 0 <= minimum <= maximum");
         }
         if (d.kind == Kind::Random) d.radius = r.Float("Radius", d.radius, Limits::AtLeast(0));
+        if (d.kind == Kind::CarOrAggressor)
+            d.minDistanceToSearchForCar =
+                r.Float("MinDistanceToSearchForCar", d.minDistanceToSearchForCar, Limits::AtLeast(0));
         return d;
     }
 

@@ -38,10 +38,26 @@ struct DecisionNodeDefinition {
 };
 
 struct DestinationDefinition {
-    enum class Kind { WalkingArea, FarPoint, Aggressor, Random };
+    enum class Kind { WalkingArea, FarPoint, Aggressor, Random, CarOrAggressor };
     Kind kind = Kind::WalkingArea;
-    glm::vec2 distance{50.0f, 100.0f};  // FarPoint
-    float radius = 35.0f;               // Random
+    glm::vec2 distance{50.0f, 100.0f};        // FarPoint
+    float radius = 35.0f;                     // Random
+    float minDistanceToSearchForCar = 10.0f;  // CarOrAggressor
+};
+
+// Getting into a car to chase a far aggressor and out of it close to him.
+struct CarChaseDefinition {
+    bool requireCompletePath = false;
+    std::optional<float> joinWhenFarther;
+    std::optional<float> exitWithin;
+    float exitBelowSpeed = 1.0f;
+};
+
+// Re-planning the chase by the distance to the aggressor.
+struct ChasePathResetDefinition {
+    float period = 1.0f;
+    float maxDistance = 10.0f;
+    float farPeriod = 1.0f;
 };
 
 struct WeaponStateDefinition {
@@ -68,6 +84,7 @@ struct StateCarDefinition {
     std::optional<float> dragAggressorOut;  // delay after being ejected oneself
     bool leaveWithEnemy = false;            // get out of a car shared with an enemy
     bool leave = false;                     // get out of any car
+    std::optional<CarChaseDefinition> chase;
 };
 
 struct StateDefinition {
@@ -97,6 +114,7 @@ struct StateDefinition {
     EasyTriggerRef whenAggressorAppears = nullptr;
     std::optional<WeaponStateDefinition> weapon;
     StateCarDefinition car;
+    std::optional<ChasePathResetDefinition> chasePathReset;
 };
 
 struct BehaviourDefinition {

@@ -17,6 +17,9 @@
 #include "Plugins/App/AI/Movement/DestinationProvider.h"
 #include "Plugins/App/AI/Movement/Destinations/RandomDestinationProvider.h"
 #include "Plugins/App/AI/Movement/Destinations/StateDestinationProviders.h"
+#include "Plugins/App/AI/Police/CarOrAggressorStateDestinationProvider.h"
+#include "Plugins/App/AI/Police/PoliceCarStates.h"
+#include "Plugins/App/AI/Police/PossibleSitFilter.h"
 #include "Plugins/App/AI/Protection.h"
 #include "Plugins/App/AI/ProtectionState.h"
 #include "Plugins/App/AI/StateTimer.h"
@@ -77,6 +80,14 @@ void AddDestinations(EasyState& state, const StateDefinition& definition) {
             case Kind::Random:
                 Child(holder, "Random").AddComponent<RandomDestinationProvider>(destination.radius);
                 break;
+            case Kind::CarOrAggressor: {
+                engine::GameObject& provider = Child(holder, "Car or aggressor");
+                provider.AddComponent<PossibleSitFilter>(definition.car.chase &&
+                                                         definition.car.chase->requireCompletePath);
+                provider.AddComponent<CarOrAggressorStateDestinationProvider>(
+                    destination.minDistanceToSearchForCar);
+                break;
+            }
         }
     }
 }
@@ -93,6 +104,18 @@ void AddWeapon(EasyState& state, const WeaponStateDefinition& weapon) {
     }
 }
 
+void AddCarChase(engine::GameObject& machine, EasyState& state, const CarChaseDefinition& chase) {
+    if (chase.joinWhenFarther) {
+        // The joining looks at seats through the filter beside it.
+        if (machine.GetComponent<PossibleSitFilter>() == nullptr)
+            machine.AddComponent<PossibleSitFilter>(chase.requireCompletePath);
+        machine.AddComponent<JoinNearestCarIfAggressorIsFar>(*chase.joinWhenFarther).AddAcceptedState(&state);
+    }
+    if (chase.exitWithin)
+        machine.AddComponent<ExitCarWhenAggressorIsClose>(*chase.exitWithin, chase.exitBelowSpeed)
+            .AddAcceptedState(&state);
+}
+
 // At the wheel the overrides sit below the state; getting in and out run from the machine.
 void AddCarParts(engine::GameObject& machine, EasyState& state, const StateCarDefinition& car) {
     engine::GameObject& object = state.GetGameObject();
@@ -106,6 +129,7 @@ void AddCarParts(engine::GameObject& machine, EasyState& state, const StateCarDe
     if (car.leaveWithEnemy)
         machine.AddComponent<StateBehaviour_ExitCarDrivingWithEnemy>().AddAcceptedState(&state);
     if (car.leave) machine.AddComponent<ExitCarState>().AddAcceptedState(&state);
+    if (car.chase) AddCarChase(machine, state, *car.chase);
 }
 
 // The components a state's definition asks for, on the state's object and below it.
@@ -122,6 +146,11 @@ void AddStateParts(engine::GameObject& machine, EasyState& state, const StateDef
             .AddAcceptedState(&state);
     if (definition.pathResetPeriod)
         machine.AddComponent<PeriodicAgentPathResetState>(*definition.pathResetPeriod)
+            .AddAcceptedState(&state);
+    if (const auto& reset = definition.chasePathReset)
+        machine
+            .AddComponent<AggressorPeriodicAgentPathResetState>(reset->period, reset->maxDistance,
+                                                                reset->farPeriod)
             .AddAcceptedState(&state);
     if (definition.resetPathOnEntry) {
         auto& reset = object.AddComponent<OnEnteredDifferentState_ResetAgentPath>();
