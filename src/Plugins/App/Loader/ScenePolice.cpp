@@ -67,7 +67,8 @@ void RegisterOfficer(engine::World& world, GameContent& content) {
         });
 }
 
-// Points out of the player's sight, 20 to 55 m from him, with room for a car, come first.
+// Points out of the player's sight, 30 to 55 m from him (a walk before they are in range, and
+// within the 60 m at which they are sent away), with room for a car, come first.
 void AddPointRating(engine::GameObject& police) {
     engine::World& world = police.GetWorld();
     auto child = [&](const char* name) -> engine::GameObject& {
@@ -76,7 +77,7 @@ void AddPointRating(engine::GameObject& police) {
     child("Near the player")
         .AddComponent<PointComparisonSummand_DistanceToPlayer>(
             PointComparisonSummand_DistanceToPlayer::Settings{
-                .weight = 1.0f, .extraValue = -1000.0f, .minDistance = 20.0f, .maxDistance = 55.0f});
+                .weight = 1.0f, .extraValue = -1000.0f, .minDistance = 30.0f, .maxDistance = 55.0f});
     child("Out of view").AddComponent<PointComparisonSummand_FOV>(200.0f, 70.0f);
     child("Room for a car")
         .AddComponent<PointComparisonSummand_Obstructed>(PointComparisonSummand_Obstructed::Settings{
