@@ -12,21 +12,21 @@ namespace game {
 
 namespace {
 
-bool IsPlaceholder(std::string_view name) {
+bool AmmoNameIsPlaceholder(std::string_view name) {
     constexpr std::string_view placeholder = "ammo";
     if (name.size() != placeholder.size()) return false;
     return std::equal(name.begin(), name.end(), placeholder.begin(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-bool IsBlank(std::string_view name) {
+bool AmmoNameIsBlank(std::string_view name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 }  // namespace
 
 std::string GunConfig::DefaultAmmoName(std::string_view ammoName, std::string_view assetName) {
-    if (IsBlank(ammoName) || IsPlaceholder(ammoName)) return std::string(assetName) + " Ammo";
+    if (AmmoNameIsBlank(ammoName) || AmmoNameIsPlaceholder(ammoName)) return std::string(assetName) + " Ammo";
     return std::string(ammoName);
 }
 
