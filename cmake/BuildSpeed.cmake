@@ -21,13 +21,22 @@ function(mm_speed_up_library target)
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 endfunction()
 
-function(mm_speed_up_test target)
-  mm_batch(${target})
-  # Batched, GCC 12 inlines far enough into the tests' string copies to report them out of bounds
-  # (its known false positive at -O2 and above); every other warning stays an error.
-  target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
-  target_precompile_headers(${target} PRIVATE
+# Batched, GCC 12 inlines far enough into the tests' string copies to report them out of bounds
+# (its known false positive at -O2 and above); every other warning stays an error.
+set(MM_TEST_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+
+# Every test program reads the same outside headers: the support objects all of them link
+# precompile those once, and each program reuses that header instead of building its own.
+function(mm_precompile_test_headers support)
+  target_compile_options(${support} PRIVATE -Wno-subobject-linkage ${MM_TEST_WARNINGS})
+  target_precompile_headers(${support} PRIVATE
     <gmock/gmock.h> <gtest/gtest.h>
     <algorithm> <functional> <memory> <string> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+endfunction()
+
+function(mm_speed_up_test target support)
+  mm_batch(${target})
+  target_compile_options(${target} PRIVATE ${MM_TEST_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM ${support})
 endfunction()
