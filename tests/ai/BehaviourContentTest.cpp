@@ -53,8 +53,9 @@ TEST_F(BehaviourContentTest, TheGamesBehavioursLoadWithTheirDistributions) {
     const game::BehaviourContent content(MM_CONTENT_DIR, registry, appearances);
     std::vector<std::string> ids;
     for (const auto& behaviour : content.Behaviours()) ids.push_back(behaviour->id);
-    EXPECT_THAT(ids, ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "driver",
-                                            "fighter", "fighting_driver", "police_officer"));
+    EXPECT_THAT(ids,
+                ::testing::ElementsAre("armed_gangster", "calm_pedestrian", "coward", "driver", "fighter",
+                                       "fighting_driver", "gangster_driver", "police_officer"));
     EXPECT_NE(content.FindTrigger("flee"), nullptr);
     EXPECT_EQ(content.FindTrigger("flee"), content.FindTrigger("flee"));
     EXPECT_EQ(content.DistributionFor("Downtown").Behaviours().size(), 4u);

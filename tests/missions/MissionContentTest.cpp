@@ -15,7 +15,7 @@ namespace {
 TEST(MissionContent, TheShippedMissionsLoadWithTheirSpotsAndExtensions) {
     const game::GameContent content(MM_CONTENT_DIR);
     const game::MissionContent& missions = *content.missions;
-    ASSERT_EQ(missions.Missions().size(), 6u);
+    ASSERT_EQ(missions.Missions().size(), 9u);
     EXPECT_EQ(missions.Rewards().GetMoneyForMission(game::Hardness::Difficult), 3000);
     EXPECT_FLOAT_EQ(missions.Cooldown().CooldownInSeconds(), 120.0f);
     const game::MissionDefinition& lesson = *missions.Find("pistol_lesson");
@@ -29,6 +29,13 @@ TEST(MissionContent, TheShippedMissionsLoadWithTheirSpotsAndExtensions) {
     EXPECT_EQ(head.extensions[0].kind, game::MissionExtensionDefinition::Kind::EnoughKilling);
     EXPECT_FLOAT_EQ(head.extensions[0].enoughKilling.escapeDistance, 30.0f);
     EXPECT_FLOAT_EQ(head.settings.minutesToFinish, 4.0f);
+    const game::MissionDefinition& driveBy = *missions.Find("drive_by");
+    ASSERT_EQ(driveBy.extensions.size(), 1u);
+    EXPECT_EQ(driveBy.extensions[0].kind, game::MissionExtensionDefinition::Kind::GangsterDriver);
+    EXPECT_EQ(driveBy.extensions[0].route, "round");
+    EXPECT_FLOAT_EQ(driveBy.extensions[0].gangsterDriver.maxSpeed, 6.0f);
+    EXPECT_EQ(missions.Find("borrowed_wheels")->extensions.at(0).kind,
+              game::MissionExtensionDefinition::Kind::DriveCar);
     EXPECT_EQ(missions.Find("no_such_mission"), nullptr);
 }
 
@@ -89,6 +96,15 @@ TEST_F(BadMission, EachMistakeNamesItsField) {
         {head +
              R"("Killing": {"Targets": "a", "ShootTrigger": "fight"}, "Extensions": [{"Kind": "Teleport"}]})",
          "Extensions[0].Kind"},
+        {head +
+             R"("Killing": {"Targets": "a", "ShootTrigger": "fight"}, "Extensions": [{"Kind": "GangsterDriver", "Car": "a", "Route": "a"}]})",
+         "Extensions[0].ShootTrigger"},
+        {head +
+             R"("Killing": {"Targets": "a", "ShootTrigger": "fight"}, "Extensions": [{"Kind": "GangsterDriver", "Car": "a", "Route": "ring", "ShootTrigger": "fight"}]})",
+         "Extensions[0].Route"},
+        {head +
+             R"("Killing": {"Targets": "a", "ShootTrigger": "fight"}, "Extensions": [{"Kind": "DriveCar", "Car": "off"}]})",
+         "Extensions[0].Car"},
     };
     for (const Case& c : cases) {
         Write("missions/placed/bad.json", c.text);

@@ -23,6 +23,7 @@ public:
     // The content's id of the mission.
     const std::string& Id() const { return _id; }
     Mission& GetMission() const { return *_mission; }
+    const std::vector<std::unique_ptr<IMissionExtension>>& Extensions() const { return _extensions; }
 
 protected:
     void Awake() override;

@@ -10,6 +10,8 @@ class GangsterNpcPoolTag final : public engine::Component {};
 class CarGangsterNpcPoolTag final : public engine::Component {};
 class CarOnlyGangsterNpcPoolTag final : public engine::Component {};
 class VipNpcPoolTag final : public engine::Component {};
+// The walkers that killing missions of ordinary people dress and direct.
+class MissionPedestrianPoolTag final : public engine::Component {};
 
 // On a killing mission's spawn point: the person spawned there is a leader.
 class LeaderTag final : public engine::Component {};

@@ -12,7 +12,10 @@
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
+#include "Plugins/App/Spawning/Pools/CarPool.h"
 #include "Plugins/App/Spawning/Pools/CharacterPool.h"
+#include "Plugins/App/Spawning/Pools/PoolTags.h"
+#include "Plugins/App/Spawning/Spawnables/SpawnableCar.h"
 #include "Plugins/App/Spawning/Spawnables/SpawnableCharacter.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_OnMiss_BroadcastDanger.h"
 #include "Plugins/App/Weapons/Broadcast/CharacterArsenal_WhenHoldingGun_BroadcastDanger.h"
@@ -55,15 +58,14 @@ namespace {
 // Height of the marker over a standing person's feet.
 constexpr float kMarkerHeight = 2.3f;
 
-constexpr const char* kGangsterTemplate = "Mission Gangster";
-constexpr const char* kPedestrianTemplate = "Mission Pedestrian";
+constexpr const char* kMissionCarKind = "Sedan";
 
 // A person for a mission: a walker of the behaviour content with a pistol, the marker over his
 // head, the toggle that can take his guns away, and what a pool needs to hand him out.
-engine::TemplateBuilder MissionPersonTemplate(GameContent& content, HumanoidRole role,
+engine::TemplateBuilder MissionPersonTemplate(GameContent& content, std::string name, HumanoidRole role,
                                               std::shared_ptr<const BehaviourDistribution> distribution,
-                                              std::vector<const AppearanceConfig*> looks) {
-    return [&content, role, distribution, looks](engine::World& world) -> engine::GameObject& {
+                                              std::vector<const AppearanceConfig*> looks, bool drives) {
+    return [&content, name, role, distribution, looks, drives](engine::World& world) -> engine::GameObject& {
         const WeaponConfig& fists = WeaponContent::Get(content.registry, "fists");
         const auto& pistol = static_cast<const GunConfig&>(WeaponContent::Get(content.registry, "pistol"));
         const WeaponLoadoutSettings loadout{.kinds = {.fists = &fists, .pistol = &pistol},
@@ -72,10 +74,11 @@ engine::TemplateBuilder MissionPersonTemplate(GameContent& content, HumanoidRole
                                          .distribution = distribution.get(),
                                          .bus = &content.bus,
                                          .agentTypeId = MissionPeople::WalkerAgentType(),
-                                         .agent = {}};
+                                         .agent = {},
+                                         .driver = drives ? &content.behaviours->Traffic().driver : nullptr};
         engine::GameObject& person = BuildAnimatedPerson(world, role, looks, loadout, content.bus,
                                                          content.destroyedBus, PersonTemplate::kWalkerName);
-        person.SetName(role == HumanoidRole::Gangster ? kGangsterTemplate : kPedestrianTemplate);
+        person.SetName(name);
         BehaviourKit::Add(person, kit);
         person.AddComponent<CharacterArsenal_OnMiss_BroadcastDanger>(&content.bus);
         person.AddComponent<CharacterArsenal_WhenHoldingGun_BroadcastDanger>(&content.bus);
@@ -96,36 +99,51 @@ std::vector<const AppearanceConfig*> CollectionLooks(const GameContent& content,
     return {found->Appearances().begin(), found->Appearances().end()};
 }
 
-// A few made up front; the pool adds more a frame at a time when a mission takes most of them.
-spawning::CharacterPool& AddMissionPool(engine::World& world, const char* name, const char* templateName,
-                                        engine::TemplateBuilder build) {
-    world.Templates().Register(templateName, std::move(build));
-    return world.CreateGameObject(name).AddComponent<spawning::CharacterPool>(
-        spawning::CharacterPool::Settings{.templates = {templateName}, .initialCapacity = 4});
-}
-
-spawning::CharacterPool& AddGangsterPool(engine::World& world, GameContent& content) {
-    const BehaviourDefinition* armed = content.behaviours->FindBehaviour("armed_gangster");
-    if (armed == nullptr)
+// Everyone of a mission pool has this one behaviour.
+std::shared_ptr<const BehaviourDistribution> OneBehaviour(const GameContent& content,
+                                                          const char* behaviourName, const char* looks) {
+    const BehaviourDefinition* behaviour = content.behaviours->FindBehaviour(behaviourName);
+    if (behaviour == nullptr)
         throw engine::ContentError((content.contentDir / BehaviourContent::kBehavioursFolder).string(), "",
-                                   "missions need the behaviour 'armed_gangster'");
-    auto distribution =
-        std::make_shared<const BehaviourDistribution>(std::vector<BehaviourDistribution::Entry>{
-            {armed->type, 1.0f, content.appearances.FindCollection("gangsters")}});
-    spawning::CharacterPool& pool =
-        AddMissionPool(world, "Gangster Pool", kGangsterTemplate,
-                       MissionPersonTemplate(content, HumanoidRole::Gangster, distribution,
-                                             CollectionLooks(content, "gangsters")));
-    pool.GetGameObject().AddComponent<GangsterNpcPoolTag>();
-    return pool;
+                                   std::string("missions need the behaviour '") + behaviourName + "'");
+    return std::make_shared<const BehaviourDistribution>(std::vector<BehaviourDistribution::Entry>{
+        {behaviour->type, 1.0f, content.appearances.FindCollection(looks)}});
 }
 
-spawning::CharacterPool& AddPedestrianPool(engine::World& world, GameContent& content) {
-    auto distribution = std::make_shared<const BehaviourDistribution>(
-        content.behaviours->DistributionFor(BehaviourContent::kDefaultDistrict));
-    return AddMissionPool(world, "Mission Pedestrian Pool", kPedestrianTemplate,
-                          MissionPersonTemplate(content, HumanoidRole::Pedestrian, distribution,
-                                                CollectionLooks(content, "pedestrians")));
+// Who a mission pool hands out.
+struct MissionPoolPeople {
+    std::shared_ptr<const BehaviourDistribution> distribution;
+    const char* looks;
+    HumanoidRole role;
+    bool drives;
+};
+
+// A few made up front; the pool adds more a frame at a time when a mission takes most of them.
+template <class Tag>
+spawning::CharacterPool& AddMissionPool(engine::World& world, GameContent& content, const char* name,
+                                        const MissionPoolPeople& people, int initialCapacity) {
+    world.Templates().Register(name,
+                               MissionPersonTemplate(content, name, people.role, people.distribution,
+                                                     CollectionLooks(content, people.looks), people.drives));
+    engine::GameObject& object = world.CreateGameObject(std::string(name) + " Pool");
+    object.AddComponent<Tag>();
+    return object.AddComponent<spawning::CharacterPool>(
+        spawning::CharacterPool::Settings{.templates = {name}, .initialCapacity = initialCapacity});
+}
+
+// The city's car pool when the scene has one; else a few sedans of the missions' own.
+spawning::CarPool& MissionCarPool(engine::World& world) {
+    if (auto* tag = world.FindObjectOfType<spawning::CarPoolTag>(true))
+        if (auto* pool = tag->GetGameObject().GetComponent<spawning::CarPool>()) return *pool;
+    constexpr const char* name = "Mission Car";
+    world.Templates().Register(name, [](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& car = w.Templates().Get(kMissionCarKind)(w);
+        car.AddComponent<spawning::SpawnableCar>();
+        return car;
+    });
+    return world.CreateGameObject("Mission Car Pool")
+        .AddComponent<spawning::CarPool>(
+            spawning::CarPool::Settings{.templates = {name}, .initialCapacity = 2});
 }
 
 District* DistrictOf(engine::World& world, const CityModel& city, const MissionPoint& point) {
@@ -167,11 +185,32 @@ DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, c
     Character& playerCharacter = player->GetCharacter();
     auto& sceneLinks = root.AddComponent<SessionMissionScene>(playerCharacter, *score, *money);
 
-    KillingBase::Services services{.gangsters = &AddGangsterPool(world, content),
-                                   .pedestrians = &AddPedestrianPool(world, content),
-                                   .player = &playerCharacter,
-                                   .police = world.FindObjectOfType<IPoliceWatch>(),
-                                   .district = nullptr};
+    const auto gangsters = [&](const char* behaviour, bool drives) {
+        return MissionPoolPeople{OneBehaviour(content, behaviour, "gangsters"), "gangsters",
+                                 HumanoidRole::Gangster, drives};
+    };
+    KillingBase::Services services{
+        .gangsters = &AddMissionPool<GangsterNpcPoolTag>(world, content, "Mission Gangster",
+                                                         gangsters("armed_gangster", false), 4),
+        .pedestrians = &AddMissionPool<MissionPedestrianPoolTag>(
+            world, content, "Mission Pedestrian",
+            {std::make_shared<const BehaviourDistribution>(
+                 content.behaviours->DistributionFor(BehaviourContent::kDefaultDistrict)),
+             "pedestrians", HumanoidRole::Pedestrian, false},
+            4),
+        .player = &playerCharacter,
+        .police = world.FindObjectOfType<IPoliceWatch>(),
+        .district = nullptr};
+    const MissionExtensionPools extensionPools{
+        .gangsterDrivers = &AddMissionPool<CarOnlyGangsterNpcPoolTag>(
+            world, content, "Mission Gangster Driver", gangsters("gangster_driver", true), 2),
+        .cars = &MissionCarPool(world)};
+    // For the kinds still to come: gangsters who arrive by car, and the one a mission protects.
+    AddMissionPool<CarGangsterNpcPoolTag>(world, content, "Mission Car Gangster",
+                                          gangsters("armed_gangster", true), 2);
+    AddMissionPool<VipNpcPoolTag>(
+        world, content, "Mission VIP",
+        {OneBehaviour(content, "calm_pedestrian", "vip"), "vip", HumanoidRole::Pedestrian, false}, 1);
     std::vector<MissionPoint*> points;
     world.FindObjectsOfType(points);
     std::stable_sort(points.begin(), points.end(), [start](const MissionPoint* a, const MissionPoint* b) {
@@ -191,7 +230,7 @@ DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, c
             std::make_unique<KillingBase>(mission.settings, missions.Rewards(), sceneLinks, mission.killing,
                                           ActiveSpots(mission, mission.killing.targets, origin), placed);
         std::vector<std::unique_ptr<IMissionExtension>> extensions =
-            MakeMissionExtensions(mission, *kind, placed,
+            MakeMissionExtensions(mission, *kind, placed, extensionPools,
                                   [&](const std::string& set) { return ActiveSpots(mission, set, origin); });
         engine::GameObject& object = world.CreateGameObject("Mission " + mission.id, &root.GetTransform());
         object.GetTransform().SetPosition(origin);

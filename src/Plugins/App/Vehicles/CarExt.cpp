@@ -10,6 +10,12 @@
 
 namespace game {
 
+bool CarExt::IsEmpty(const Car& car) {
+    for (const CarSit* sit : car.Sits())
+        if (sit->IsBusy()) return false;
+    return true;
+}
+
 bool CarExt::CharacterInside(const Car* car, const ITarget* target) {
     if (car == nullptr) throw engine::ArgumentNullException("car");
     if (target == nullptr) throw engine::ArgumentNullException("target");

@@ -160,8 +160,10 @@ private:
     MissionExtensionDefinition Extension(ContentReader& r, const MissionDefinition& m) {
         using Kind = MissionExtensionDefinition::Kind;
         MissionExtensionDefinition e;
-        e.kind = r.RequiredEnum<Kind>(
-            "Kind", {{"SpawnEnemies", Kind::SpawnEnemies}, {"EnoughKilling", Kind::EnoughKilling}});
+        e.kind = r.RequiredEnum<Kind>("Kind", {{"SpawnEnemies", Kind::SpawnEnemies},
+                                               {"EnoughKilling", Kind::EnoughKilling},
+                                               {"GangsterDriver", Kind::GangsterDriver},
+                                               {"DriveCar", Kind::DriveCar}});
         switch (e.kind) {
             case Kind::SpawnEnemies: {
                 SpawnEnemiesSettings& enemies = e.spawnEnemies;
@@ -186,6 +188,22 @@ private:
                 WarnWithoutLeaders(m);
                 break;
             }
+            case Kind::GangsterDriver: {
+                GangsterDriverSettings& driver = e.gangsterDriver;
+                e.spots = ActiveSpots(r, "Car", m);
+                e.route = ActiveSpots(r, "Route", m);
+                driver.throttle = r.Float("Throttle", driver.throttle, Limits::Between(0.05, 1));
+                driver.maxSpeed = r.Float("MaxSpeed", driver.maxSpeed, Limits::Between(1, 40));
+                driver.shootTrigger = Trigger(r, "ShootTrigger");
+                if (driver.shootTrigger == nullptr)
+                    r.Fail("ShootTrigger", "the gangster driver needs the trigger that makes him attack");
+                driver.tryShootAfterStartTime =
+                    r.Float("ShootAfterSeconds", driver.tryShootAfterStartTime, Limits::AtLeast(0));
+                break;
+            }
+            case Kind::DriveCar:
+                e.spots = ActiveSpots(r, "Car", m);
+                break;
         }
         return e;
     }

@@ -70,14 +70,26 @@ struct EnoughKillingSettings {
     bool hideIndicatorsForNonLeaders = true;
 };
 
+// A gangster who drives a round and turns on the player once on foot.
+struct GangsterDriverSettings {
+    float throttle = 0.5f;
+    float maxSpeed = 5.0f;
+    EasyTriggerRef shootTrigger = nullptr;
+    // Seconds after the start before he is urged at the player.
+    float tryShootAfterStartTime = 5.0f;
+};
+
 // One extension of a mission, with the settings of its kind.
 struct MissionExtensionDefinition {
-    enum class Kind { SpawnEnemies, EnoughKilling };
+    enum class Kind { SpawnEnemies, EnoughKilling, GangsterDriver, DriveCar };
     Kind kind = Kind::SpawnEnemies;
-    // The spot set the enemies stand at.
+    // The spot set the enemies stand at, or whose first active spot a car is placed at.
     std::string spots;
+    // The spot set of the gangster driver's round, in order.
+    std::string route;
     SpawnEnemiesSettings spawnEnemies;
     EnoughKillingSettings enoughKilling;
+    GangsterDriverSettings gangsterDriver;
 };
 
 // One mission of content/missions/placed: what every mission has, where it stands (the index of
