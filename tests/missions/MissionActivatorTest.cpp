@@ -1,6 +1,7 @@
 #include "Scripts/Missions/MissionActivator.h"
 #include "Scripts/Missions/MissionDisplayManager.h"
 #include "Scripts/Missions/MissionPickerBase.h"
+#include "Scripts/Missions/MissionPickerCylinder.h"
 
 #include "MissionLog.h"
 
@@ -9,6 +10,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,48 @@ TEST(MissionDisplayManager, KeepsMissionsInTheOrderTheyRegisteredAndRefusesNull)
         } catch (const engine::ArgumentNullException& error) {
             EXPECT_EQ(error.ParamName(), "data");
         }
+    }
+}
+
+TEST(MissionPickerCylinder, WearsItsMissionsHardnessOrTheFirstMaterialWhenNoneMatches) {
+    using Material = game::MissionPickerCylinder::HardnessMaterial;
+    const engine::Color blue{0, 0, 1, 1};
+    const engine::Color red{1, 0, 0, 1};
+    const std::vector<Material> materials{
+        {game::Hardness::Easy, blue, engine::Material::Emissive},
+        {game::Hardness::Difficult, red, engine::Material::Glossy},
+        {game::Hardness::Difficult, blue, engine::Material::Matte},
+    };
+    engine::World world;
+    engine::GameObject& disc = world.CreateGameObject("Disc");
+    auto& renderer = disc.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, engine::Color{});
+    auto& cylinder = disc.AddComponent<game::MissionPickerCylinder>(materials);
+    MissionLog log;
+    LoggingScene scene{log};
+    const game::MissionRewardConfig rewards;
+    struct Case {
+        game::Hardness hardness;
+        engine::Color color;
+        engine::Material material;
+    };
+    const Case cases[] = {
+        {game::Hardness::Easy, blue, engine::Material::Emissive},
+        {game::Hardness::Difficult, red, engine::Material::Glossy},  // the first of two
+        {game::Hardness::Normal, blue, engine::Material::Emissive},  // none: the first record
+    };
+    for (const Case& c : cases) {
+        game::MissionSettings settings;
+        settings.hardness = c.hardness;
+        LoggingMission mission{settings, rewards, scene, log};
+        cylinder.Initialize(mission);
+        EXPECT_EQ(renderer.GetColor(), c.color) << static_cast<int>(c.hardness);
+        EXPECT_EQ(renderer.GetMaterial(), c.material) << static_cast<int>(c.hardness);
+    }
+    try {
+        disc.AddComponent<game::MissionPickerCylinder>(std::vector<Material>{});
+        FAIL() << "no error";
+    } catch (const engine::ArgumentException& error) {
+        EXPECT_EQ(error.ParamName(), "hardnessMaterials");
     }
 }
 

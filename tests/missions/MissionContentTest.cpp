@@ -61,7 +61,9 @@ protected:
 };
 
 TEST_F(BadMission, EachMistakeNamesItsField) {
-    Write("missions/settings.json", R"({"Rewards": [{"Hardness": "Easy", "Score": 1, "Money": 1}]})");
+    Write("missions/settings.json",
+          R"({"Rewards": [{"Hardness": "Easy", "Score": 1, "Money": 1}],
+              "PickerMaterials": [{"Hardness": "Easy", "Color": [0, 0, 1]}]})");
     const std::string spots =
         R"("Spots": {"a": {"At": [{"Offset": [1, 1]}]}, "off": {"At": [{"Offset": [1, 1], "Active": false}]}})";
     const std::string head = R"({"Kind": "Killing", "Hardness": "Easy", "Goals": ["Go"], )" + spots + ", ";
@@ -113,6 +115,18 @@ TEST_F(BadMission, EachMistakeNamesItsField) {
     }
     Write("missions/placed/bad.json", head + R"("Killing": {"Targets": "a", "ShootTrigger": "fight"}})");
     EXPECT_EQ(Load(), "loaded") << "the table's base is sound";
+}
+
+TEST_F(BadMission, SettingsWithoutMaterialsForTheMissionDiscsNameTheField) {
+    Write("missions/settings.json",
+          R"({"Rewards": [{"Hardness": "Easy", "Score": 1, "Money": 1}], "PickerMaterials": []})");
+    try {
+        game::MissionContent missions(dir, shipped.registry, shipped.appearances, *shipped.behaviours);
+        FAIL() << "loaded";
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.File(), (dir / "missions/settings.json").string());
+        EXPECT_EQ(error.FieldPath(), "PickerMaterials");
+    }
 }
 
 }  // namespace

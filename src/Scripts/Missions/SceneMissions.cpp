@@ -33,6 +33,7 @@
 #include "Scripts/Missions/Kinds/ShootingToggle.h"
 #include "Scripts/Missions/MissionActivator.h"
 #include "Scripts/Missions/MissionDisplayManager.h"
+#include "Scripts/Missions/MissionPickerCylinder.h"
 #include "Scripts/Missions/MissionRunner.h"
 #include "Scripts/Missions/MissionTags.h"
 #include "Scripts/Missions/SessionMissionScene.h"
@@ -59,6 +60,10 @@ namespace {
 constexpr float kMarkerHeight = 2.3f;
 
 constexpr const char* kMissionCarKind = "Sedan";
+
+// The disc marking a mission point: wide enough to spot, flat enough to walk and drive over.
+constexpr float kDiscWidth = 1.6f;
+constexpr float kDiscHeight = 0.04f;
 
 // A person for a mission: a walker of the behaviour content with a pistol, the marker over his
 // head, the toggle that can take his guns away, and what a pool needs to hand him out.
@@ -234,6 +239,12 @@ DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, c
                                   [&](const std::string& set) { return ActiveSpots(mission, set, origin); });
         engine::GameObject& object = world.CreateGameObject("Mission " + mission.id, &root.GetTransform());
         object.GetTransform().SetPosition(origin);
+        engine::GameObject& disc = world.CreateGameObject("Mission Disc", &object.GetTransform());
+        disc.GetTransform().SetLocalPosition({0.0f, kDiscHeight * 0.5f, 0.0f});
+        disc.GetTransform().SetLocalScale({kDiscWidth, kDiscHeight, kDiscWidth});
+        disc.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, engine::Color{},
+                                                engine::Material::Emissive);
+        disc.AddComponent<MissionPickerCylinder>(missions.PickerMaterials()).Initialize(*kind);
         object.AddComponent<MissionRunner>(mission.id, std::move(kind), std::move(extensions));
     }
     return root.AddComponent<DebugMissionStarter>();

@@ -234,6 +234,18 @@ MissionRewardConfig ReadRewards(ContentReader& r) {
         CountLimits::AtLeast(1)));
 }
 
+std::vector<MissionPickerCylinder::HardnessMaterial> ReadPickerMaterials(ContentReader& r) {
+    return r.Array(
+        "PickerMaterials",
+        [](ContentReader& material) {
+            const glm::vec3 color = material.RequiredVec3("Color", Limits::Between(0, 1));
+            return MissionPickerCylinder::HardnessMaterial{.Hardness = ReadHardness(material, "Hardness"),
+                                                           .Color = {color.r, color.g, color.b, 1.0f},
+                                                           .Material = engine::Material::Emissive};
+        },
+        CountLimits::AtLeast(1));
+}
+
 }  // namespace
 
 MissionContent::MissionContent(const std::filesystem::path& contentDir, const engine::AssetRegistry& registry,
@@ -242,6 +254,7 @@ MissionContent::MissionContent(const std::filesystem::path& contentDir, const en
     engine::ContentDocument::Load(settings, settings.string()).Read([&](ContentReader& r) {
         _rewards = ReadRewards(r);
         _cooldown.CooldownInMinutes = r.Float("CooldownMinutes", 2.0f, Limits::Between(0, 600));
+        _pickerMaterials = ReadPickerMaterials(r);
     });
     const std::filesystem::path folder = contentDir / kMissionsFolder;
     std::vector<std::filesystem::path> files;
