@@ -11,6 +11,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <memory>
+
 namespace {
 
 using engine::NavMeshAgent;
@@ -120,6 +122,41 @@ TEST_F(NavMeshAgentTest, SystemAnswersAgentTypesAreasAndSamples) {
     engine::log::SetListener({});
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(tank.IsOnNavMesh());
+}
+
+// A full mesh turns the agent away with an error; it stays off, and the world can still end
+// after the navigation system has gone.
+TEST(NavMeshAgentCapacityTest, AnAgentTurnedAwayByAFullMeshStaysOffAndOutlivesTheSystem) {
+    engine::World world;
+    auto navigation = std::make_unique<engine::NavigationSystem>(world, navtest::StreetAreas());
+    navigation->AddMesh(std::make_unique<engine::NavMesh>(engine::BakeNavMeshData(navtest::Street(), {}),
+                                                          engine::NavAgentType{}),
+                        1);
+    const auto walker = [&](const char* name) -> NavMeshAgent& {
+        engine::GameObject& object = world.CreateGameObject(name);
+        object.GetTransform().SetPosition({30, 0, 5});
+        return object.AddComponent<NavMeshAgent>();
+    };
+    NavMeshAgent& first = walker("First");
+    int errors = 0;
+    engine::log::SetListener([&](engine::log::Level level, std::string_view, std::string_view) {
+        errors += level == engine::log::Level::Error;
+    });
+    NavMeshAgent& second = walker("Second");
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(second.IsOnNavMesh());
+    EXPECT_FALSE(second.SetDestination({30, 0, 35}));
+
+    second.SetEnabled(false);  // leaves the first where it is
+    EXPECT_TRUE(first.IsOnNavMesh());
+    first.SetEnabled(false);
+    second.SetEnabled(true);
+    EXPECT_TRUE(second.IsOnNavMesh()) << "takes the freed place";
+    first.SetEnabled(true);
+    engine::log::SetListener({});
+    EXPECT_FALSE(first.IsOnNavMesh());
+    EXPECT_EQ(errors, 3);  // the failed SetDestination and the second turn-away
+    navigation.reset();    // the world's end then disables both
 }
 
 // A scene that goes takes its meshes along, so the next one can bring the same agent types.

@@ -16,15 +16,18 @@ NavMeshAgent::NavMeshAgent(int agentTypeId, NavAgentParams params)
     : _agentTypeId(agentTypeId), _params(params) {}
 
 void NavMeshAgent::OnEnable() {
-    _system = NavigationSystem::Find(GetWorld());
-    if (!_system || _agentTypeId < 0 || _agentTypeId >= _system->AgentTypeCount()) {
+    NavigationSystem* system = NavigationSystem::Find(GetWorld());
+    if (!system || _agentTypeId < 0 || _agentTypeId >= system->AgentTypeCount()) {
         log::Error(Name(), "No navigation mesh for agent type {}: the agent stays off the mesh.",
                    _agentTypeId);
-        _system = nullptr;
         return;
     }
-    _manager = &_system->Agents(_agentTypeId);
-    _id = _manager->Add(GetTransform().Position(), _params);
+    NavAgentManager& manager = system->Agents(_agentTypeId);
+    // Held only once the mesh took the agent: one it turned away keeps no pointers the system's
+    // end would leave dangling.
+    _id = manager.Add(GetTransform().Position(), _params);
+    _system = system;
+    _manager = &manager;
     _manager->SetFilter(_id, _filter);
     _manager->SetStopped(_id, _stopped);
     _system->Register(*this);
