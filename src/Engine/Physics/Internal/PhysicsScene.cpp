@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/Internal/BulletMemory.h"
+#include "Engine/Physics/Internal/RayBox.h"
 #include "Engine/Physics/Physics.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -222,7 +223,15 @@ public:
                   btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.MayHit(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!_collector.MayHit(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        // A city is boxes, and every wheel casts a ray each step: Bullet's iterative convex cast
+        // costs a hundred times this exact answer. Bullet asks through a const hook.
+        const_cast<RayCallback*>(this)->HitBox(*object);
+        return false;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderState* collider = _collector.Candidate(result.m_collisionObject, result.m_localShapeInfo);
@@ -239,6 +248,20 @@ public:
     }
 
 private:
+    void HitBox(const btCollisionObject& object) {
+        const auto& box = static_cast<const btBoxShape&>(*object.getCollisionShape());
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 along = _direction * _collector.Length();
+        float fraction = 0;
+        btVector3 normal;
+        if (!SegmentEntersBox(pose.invXform(_from), pose.getBasis().transpose() * along,
+                              box.getHalfExtentsWithMargin(), fraction, normal) ||
+            fraction >= m_closestHitFraction)
+            return;
+        btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * normal, fraction);
+        addSingleResult(result, true);
+    }
+
     btVector3 _from;
     btVector3 _direction;
     HitCollector& _collector;
