@@ -112,6 +112,8 @@ struct HookAccess {
     static void OnApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void OnApplicationQuit(Component& c) { c.OnApplicationQuit(); }
     static bool TakesReports(const Component& c) { return c.HasPhase(FramePhase::Reports); }
+    // A behaviour's own switch; always on for plain components. No cast needed on hot paths.
+    static bool EnabledSelf(const Component& c) { return c._enabledSelf; }
 
 // A hook that T cannot name from here was redeclared with narrower access: an override.
 #define MM_OVERRIDES_HOOK(hook)                                                     \

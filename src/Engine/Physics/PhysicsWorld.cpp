@@ -39,9 +39,7 @@ void SetBox(btBoxShape& box, const glm::vec3& halfExtents) {
 }
 
 bool ReceivesReports(const GameObject& object, const Component& component) {
-    if (!object.ActiveInHierarchy()) return false;
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return !behaviour || behaviour->Enabled();
+    return object.ActiveInHierarchy() && detail::HookAccess::EnabledSelf(component);
 }
 
 template <class Call>
