@@ -24,11 +24,14 @@ endfunction()
 # Batched, GCC 12 inlines far enough into the tests' string copies to report them out of bounds
 # (its known false positive at -O2 and above); every other warning stays an error.
 set(MM_TEST_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+# The tests' own code runs once a suite: -O3 buys it nothing but compile time. The engine and game
+# they test keep the build's level.
+set(MM_TEST_OPTIMISATION $<$<CONFIG:Release>:-O2>)
 
 # Every test program reads the same outside headers: the support objects all of them link
 # precompile those once, and each program reuses that header instead of building its own.
 function(mm_precompile_test_headers support)
-  target_compile_options(${support} PRIVATE -Wno-subobject-linkage ${MM_TEST_WARNINGS})
+  target_compile_options(${support} PRIVATE -Wno-subobject-linkage ${MM_TEST_WARNINGS} ${MM_TEST_OPTIMISATION})
   target_precompile_headers(${support} PRIVATE
     <gmock/gmock.h> <gtest/gtest.h>
     <algorithm> <functional> <memory> <string> <vector>
@@ -37,6 +40,6 @@ endfunction()
 
 function(mm_speed_up_test target support)
   mm_batch(${target})
-  target_compile_options(${target} PRIVATE ${MM_TEST_WARNINGS})
+  target_compile_options(${target} PRIVATE ${MM_TEST_WARNINGS} ${MM_TEST_OPTIMISATION})
   target_precompile_headers(${target} REUSE_FROM ${support})
 endfunction()
