@@ -11,8 +11,9 @@ inline constexpr int kMeshKindCount = 5;
 
 // How a surface answers light. The colour is per instance, so materials stay few and batches
 // stay few. Glass is glossy detail on a wall (windows) and Ground the large flat areas: neither
-// casts a shadow, glass is drawn first so walls behind it are not shaded for nothing, ground
-// last so it is only shaded where nothing stands on it.
+// casts a shadow. Glass is drawn after the walls, so the windows of buildings hidden behind nearer
+// ones are not shaded (in a street most of them); ground last, so it is only shaded where nothing
+// stands on it.
 enum class Material : std::int32_t { Matte = 0, Glossy = 1, Glass = 2, Emissive = 3, Ground = 4 };
 inline constexpr int kMaterialCount = 5;
 // Materials below this one cast shadows.

@@ -35,7 +35,7 @@ constexpr std::array<MaterialLook, kMaterialCount> kMaterialLooks{{
     {0.0f, 1.0f, false},    // Ground
 }};
 
-constexpr std::array<Material, kMaterialCount> kDrawOrder{Material::Glass, Material::Matte, Material::Glossy,
+constexpr std::array<Material, kMaterialCount> kDrawOrder{Material::Matte, Material::Glossy, Material::Glass,
                                                           Material::Emissive, Material::Ground};
 
 void SetVec3(const GlProgram& program, const char* name, const glm::vec3& value) {
@@ -164,7 +164,9 @@ void Renderer::EnsureShadowMap(int size) {
     if (size == 0) return;
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    // Sixteen bits keep steps of a few millimetres over the sun's depth range, well under the bias, and
+    // halve what each look-up pulls through the cache on software GL.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -227,12 +229,12 @@ void Renderer::DrawShadowPass(const glm::mat4& sunViewProjection, int size) {
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         const auto mesh = static_cast<MeshKind>(kind);
         if (mesh == MeshKind::Plane) continue;  // flat ground casts nothing
-        for (int m = 0; m < kShadowCasterMaterials; ++m) {
-            const auto material = static_cast<Material>(m);
-            DrawSlots(mesh, material, MeshDetail::Fine, InstanceSlot::FineCaster, InstanceSlot::FineCaster);
-            DrawSlots(mesh, material, MeshDetail::Coarse, InstanceSlot::CoarseCaster,
+        // Round casters all take the coarse form: a shadow's outline is a few texels, where half
+        // the segments do not show, and the pass then draws each of them once.
+        const MeshDetail detail = HasCoarseForm(mesh) ? MeshDetail::Coarse : MeshDetail::Fine;
+        for (int m = 0; m < kShadowCasterMaterials; ++m)
+            DrawSlots(mesh, static_cast<Material>(m), detail, InstanceSlot::FineCaster,
                       InstanceSlot::CoarseCaster);
-        }
     }
     glCullFace(GL_BACK);
 }

@@ -74,10 +74,10 @@ float SunVisibility() {
     // The linear-filtered comparison blends the four nearest texels.
     return texture(uShadowMap, at);
 #else
-    // Four such blends a texel apart: a tent over four texels, so an edge ramps instead of stepping.
+    // Two such blends a texel apart on the diagonal: across any edge near a texel row or column,
+    // where stepping shows, the ramp is as wide as with four blends, at half the fetches.
     float d = uShadowTexel * 0.5;
-    return 0.25 * (texture(uShadowMap, at + vec3(-d, -d, 0.0)) + texture(uShadowMap, at + vec3(d, -d, 0.0)) +
-                   texture(uShadowMap, at + vec3(-d, d, 0.0)) + texture(uShadowMap, at + vec3(d, d, 0.0)));
+    return 0.5 * (texture(uShadowMap, at + vec3(-d, -d, 0.0)) + texture(uShadowMap, at + vec3(d, d, 0.0)));
 #endif
 #endif
 }
