@@ -34,10 +34,12 @@ public:
     CallbackHandle Subscribe(Handler handler) {
         const CallbackHandle handle{++_lastId};
         // A raise under way walks _entries by reference: what it adds waits aside until it ends.
-        if (_raiseDepth > 0)
+        if (_raiseDepth > 0) {
             _added.push_back(std::make_unique<Entry>(Entry{std::move(handler), handle.id, 0}));
-        else
+            _compactDue = true;
+        } else {
             _entries.push_back(Entry{std::move(handler), handle.id, 0});
+        }
         return handle;
     }
 
@@ -46,8 +48,10 @@ public:
         Entry* entry = Find(handle);
         if (entry == nullptr) return false;
         entry->removedAt = ++_clock;
-        _hasRemoved = true;
-        if (_raiseDepth == 0) Compact();
+        if (_raiseDepth == 0)
+            Compact();
+        else
+            _compactDue = true;
         return true;
     }
 
@@ -59,21 +63,16 @@ public:
     }
 
     void Raise(Args... args) {
-        const std::size_t count = _entries.size();
-        if (count == 0 && _added.empty()) return;  // nobody listens: nothing to pay for
+        // Entries only leave between raises, so an empty list is idle: nobody listens, nothing to pay.
+        if (_entries.empty()) return;
         if (_raiseDepth == 0) {
             // Between raises nothing removed is left and nothing waits aside: every entry is live.
+            // Nothing reallocates the entries during the raise, so the walk can hold on to them.
             RaiseScope scope(*this);
-            for (std::size_t i = 0; i < count; ++i) _entries[i].handler(args...);
+            for (Entry& entry : _entries) entry.handler(args...);
             return;
         }
-        const std::uint64_t startedAt = _clock;
-        const std::size_t added = _added.size();
-        RaiseScope scope(*this);
-        // Removed entries stay in place until the outermost raise ends, so indices and handlers
-        // stay valid; entries added meanwhile are past `added`.
-        for (std::size_t i = 0; i < count; ++i) Call(_entries[i], startedAt, args...);
-        for (std::size_t i = 0; i < added; ++i) Call(*_added[i], startedAt, args...);
+        RaiseNested(args...);
     }
 
 private:
@@ -87,7 +86,7 @@ private:
     public:
         explicit RaiseScope(CallbackList& list) : _list(list) { ++_list._raiseDepth; }
         ~RaiseScope() {
-            if (--_list._raiseDepth == 0 && (_list._hasRemoved || !_list._added.empty())) _list.Compact();
+            if (--_list._raiseDepth == 0 && _list._compactDue) _list.Compact();
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -95,6 +94,18 @@ private:
     private:
         CallbackList& _list;
     };
+
+    // Out of line: only handlers that raise their own event again come here.
+    [[gnu::noinline]] void RaiseNested(Args... args) {
+        const std::uint64_t startedAt = _clock;
+        const std::size_t count = _entries.size();
+        const std::size_t added = _added.size();
+        RaiseScope scope(*this);
+        // Removed entries stay in place until the outermost raise ends, so indices and handlers
+        // stay valid; entries added meanwhile are past `added`.
+        for (std::size_t i = 0; i < count; ++i) Call(_entries[i], startedAt, args...);
+        for (std::size_t i = 0; i < added; ++i) Call(*_added[i], startedAt, args...);
+    }
 
     static void Call(Entry& entry, std::uint64_t startedAt, Args... args) {
         if (entry.removedAt != 0 && entry.removedAt <= startedAt) return;
@@ -114,7 +125,7 @@ private:
         for (auto& entry : _added) _entries.push_back(std::move(*entry));
         _added.clear();
         std::erase_if(_entries, [](const Entry& entry) { return entry.removedAt != 0; });
-        _hasRemoved = false;
+        _compactDue = false;
     }
 
     std::vector<Entry> _entries;                 // contiguous: a raise walks them in order
@@ -122,7 +133,7 @@ private:
     std::uint64_t _lastId = 0;
     std::uint64_t _clock = 0;  // ticks on every removal
     int _raiseDepth = 0;
-    bool _hasRemoved = false;
+    bool _compactDue = false;  // something was removed or waits aside since the outermost raise began
 };
 
 }  // namespace game
