@@ -93,6 +93,33 @@ TEST_F(RendererWindowed, DrawsSurfacesWhereTheCameraProjectsThem) {
     EXPECT_GT(sky.b, sky.r + 30) << "blue sky above";
 }
 
+// Windows are drawn after the walls: one on its wall still shows, one on a wall behind a nearer
+// box stays hidden, whichever comes first in the list.
+TEST_F(RendererWindowed, WindowsShowOnTheirWallAndStayHiddenBehindNearerOnes) {
+    const Color wall = Color::FromBytes(200, 40, 40);
+    const Color glass = Color::FromBytes(40, 40, 220);
+    const Color nearer = Color::FromBytes(200, 200, 40);
+    const glm::vec3 shownWindow{-4, 3, 14.7f};
+    const glm::vec3 hiddenWindow{4, 3, 29.7f};
+    // On the line from the eye to the hidden window, ten metres short of it.
+    const glm::vec3 blocker = _view.position + (hiddenWindow - _view.position) * (20.0f / hiddenWindow.z);
+    RenderList scene;
+    scene.Add(MeshKind::Box, Material::Glass, Box(hiddenWindow, {2, 2, 0.1f}), glass);
+    scene.Add(MeshKind::Box, Material::Glass, Box(shownWindow, {2, 2, 0.1f}), glass);
+    scene.Add(MeshKind::Box, Material::Matte, Box({-4, 3, 15}, {6, 6, 0.5f}), wall);
+    scene.Add(MeshKind::Box, Material::Matte, Box({4, 3, 30}, {6, 6, 0.5f}), wall);
+    scene.Add(MeshKind::Box, Material::Matte, Box(blocker, {1.5f, 1.5f, 0.5f}), nearer);
+    RenderFrames(scene);
+
+    const Rgb window = PixelOf(shownWindow - glm::vec3(0, 0, 0.1f));
+    EXPECT_GT(window.b, window.r + 40) << "the window on the near wall shows";
+    const Rgb wallBeside = PixelOf({-6, 3, 14.7f});
+    EXPECT_GT(wallBeside.r, wallBeside.b + 40) << "the wall beside it";
+    const Rgb hidden = PixelOf(hiddenWindow - glm::vec3(0, 0, 0.1f));
+    EXPECT_GT(hidden.g, hidden.b + 40) << "the box in front hides the far window";
+    EXPECT_GT(hidden.r, hidden.b + 40);
+}
+
 TEST_F(RendererWindowed, DrawCallsStayFlatAsInstancesGrow) {
     RenderList few;
     RenderList many;
