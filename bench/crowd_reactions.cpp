@@ -17,6 +17,7 @@
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
 #include "Plugins/App/Loader/GameRuntime.h"
 #include "Plugins/App/Loader/ScenePeople.h"
+#include "Plugins/App/Shared/VectorExt.h"
 #include "Plugins/App/Weapons/Settings/WeaponContent.h"
 
 #include "Engine/Core/GameObject.h"
@@ -44,6 +45,7 @@ constexpr float kCrowdFrame = 1.0f / 60.0f;
 constexpr int kCrowdWarmUpFrames = 180;
 constexpr int kRoundsEvery = 6;  // frames between two rounds: ten a second, as a machine gun fires
 constexpr int kBroadcastRepeats = 200;
+constexpr float kEarshot = 40.0f;  // how far the people's content hears gunfire
 
 double CrowdMillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -72,7 +74,7 @@ public:
         : _rounds(std::max(1, (people + kPoints - 1) / kPoints)),
           _content(ContentWithPeople((people + _rounds - 1) / _rounds)),
           _runtime(game::GameRuntimeOptions{
-              .headless = true, .seed = 1, .contentDir = _content, .agentsPerType = people + 16}) {
+              .headless = true, .seed = 1, .contentDir = _content, .agentsPerType = people + 64}) {
         _runtime.RegisterGameScene();
         _runtime.SelectMode("creative");
         _runtime.LoadSceneNow(game::GameRuntime::kGameScene);
@@ -101,6 +103,16 @@ public:
     game::BehaviourCensus Census() const { return game::BehaviourCensus::Of(_people); }
     game::GameContent& Content() { return _runtime.LoadContent(); }
     game::Character& Player() { return *_runtime.Game().player; }
+    // Those standing within distance of the player, on the ground plane.
+    std::vector<game::Character*> PeopleWithin(float distance) const {
+        std::vector<game::Character*> near;
+        const glm::vec3 player = _runtime.Game().player->WorldPosition();
+        for (game::Character* person : _people) {
+            if (game::VectorExt::GetSqrDistanceXZ(person->WorldPosition(), player) < distance * distance)
+                near.push_back(person);
+        }
+        return near;
+    }
 
 private:
     static constexpr int kPoints = 180;  // of the city's 183, with room to spare
@@ -117,6 +129,7 @@ struct CrowdFigures {
     double broadcastNsPerListener = 0;
     std::size_t listeners = 0;
     game::BehaviourCensus after;
+    game::BehaviourCensus withinEarshotAfter;  // of those within earshot when the burst began
 };
 
 // One missed round, as the player's arsenal reports it.
@@ -158,6 +171,7 @@ CrowdFigures Measure(int people, int frames) {
     figures.broadcastNsPerListener = bench::Percentile(broadcasts, 0.5);
 
     // The burst as played: a round every few frames while the crowd takes to its heels.
+    const std::vector<game::Character*> withinEarshot = scene.PeopleWithin(kEarshot);
     std::vector<double> burst;
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -168,6 +182,7 @@ CrowdFigures Measure(int people, int frames) {
     figures.burstMs = bench::Percentile(burst, 0.5);
     figures.burstP99 = bench::Percentile(burst, 0.99);
     figures.after = scene.Census();
+    figures.withinEarshotAfter = game::BehaviourCensus::Of(withinEarshot);
     return figures;
 }
 
@@ -206,6 +221,9 @@ int main(int argc, char** argv) {
                 "fighting\n",
                 kRoundsEvery, f.burstMs, f.burstP99, 1000.0 * (f.burstMs - empty.walkingMs) / f.people,
                 f.broadcastNsPerListener, f.listeners, f.after.fleeing, f.after.fighting);
+            std::printf("  of the %d within %.0f m when it began: %d fleeing, %d fighting\n",
+                        f.withinEarshotAfter.count, kEarshot, f.withinEarshotAfter.fleeing,
+                        f.withinEarshotAfter.fighting);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crowd_reactions: %s\n", error.what());

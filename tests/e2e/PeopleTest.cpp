@@ -5,6 +5,7 @@
 #include "Plugins/App/AI/DangerMemory.h"
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/Weapons/Gun.h"
+#include "Plugins/App/Weapons/Settings/WeaponContent.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Plugins/FSA/Components/Easy/EasyState.h"
 
@@ -118,6 +119,64 @@ TEST_F(PeopleTest, AnArmedGangsterStopsAtWeaponRangeAndShoots) {
     EXPECT_GT(distance, 9.0f) << "stops short of the player";
     EXPECT_LT(distance, 16.0f) << "at half the pistol's 25 m";
     EXPECT_GT(shots, 3);
+}
+
+// Calm pedestrians queued on the pavement behind the player, beyond the reach of a drawn gun but
+// within earshot, hear a machine-gun burst fired the other way: most of them run off.
+TEST_F(PeopleTest, AMachineGunBurstSendsMostCalmPedestriansWithinEarshotRunning) {
+    for (game::Character* target : scene.targets) target->GetGameObject().SetActive(false);
+    const game::BehaviourType* calm = content.behaviours->FindBehaviour("calm_pedestrian")->type;
+    std::vector<game::Character*> crowd;
+    std::vector<float> before;
+    for (std::size_t i = 0; i < scene.people.size() && crowd.size() < 12; ++i) {
+        game::Character& person = *scene.people[i];
+        person.GetComponent<game::ChooseBehaviour>()->SetBehaviour(calm);
+        const float behind = 14.0f + 2.0f * static_cast<float>(crowd.size());
+        const float aside = crowd.size() % 2 == 0 ? -0.7f : 0.1f;
+        person.GetGameObject().SetActive(false);
+        person.GetTransform().SetPositionAndRotation(start - forward * behind + right * aside,
+                                                     scene.player->GetTransform().Rotation());
+        person.GetGameObject().SetActive(true);
+        crowd.push_back(&person);
+        before.push_back(behind);
+    }
+    ASSERT_EQ(crowd.size(), 12u);
+
+    const game::WeaponConfig& machineGun = game::WeaponContent::Get(content.registry, "machine_gun");
+    KeyDown(engine::KeyCode::G);  // the rifle
+    Frames(1);
+    KeyUp(engine::KeyCode::G);
+    Frames(1);
+    KeyDown(engine::KeyCode::G);  // the machine gun
+    Frames(1);
+    KeyUp(engine::KeyCode::G);
+    Frames(1);
+    ASSERT_EQ(&scene.arsenal->EquippedWeapon().Config(), &machineGun);
+    for (const game::Character* person : crowd)
+        ASSERT_EQ(StateOf(*person), "Walk") << "a drawn gun is not seen";
+
+    int rounds = 0;
+    dynamic_cast<game::Gun&>(scene.arsenal->EquippedWeapon())
+        .Shot()
+        .Subscribe([&](game::Gun&, const glm::vec3&, const glm::vec3&) { ++rounds; });
+    Push(engine::InputEventType::MouseDown, static_cast<int>(engine::MouseButton::Left));
+    Frames(60);
+    Push(engine::InputEventType::MouseUp, static_cast<int>(engine::MouseButton::Left));
+    ASSERT_GT(rounds, 5);
+
+    std::vector<bool> fled(crowd.size(), false);
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < crowd.size(); ++i) fled[i] = fled[i] || StateOf(*crowd[i]) == "Flee";
+    }
+    int running = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        if (!fled[i]) continue;
+        ++running;
+        EXPECT_GT(DistanceToPlayer(*crowd[i]), before[i] + 5.0f)
+            << "person " << i << " runs away from the shots";
+    }
+    EXPECT_GE(running, 10) << "of 12 within 14 to 36 m";
 }
 
 }  // namespace
