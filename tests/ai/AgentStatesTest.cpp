@@ -187,5 +187,31 @@ TEST_F(AgentStatesTest, PeriodicResetLetsAWaitingSearchFinish) {
     EXPECT_TRUE(agent->HasPath()) << "still searching after " << frames << " frames";
 }
 
+// Entering its state from another drops the path, so that state's providers pick the next goal;
+// coming back into it from itself, or entering another state, keeps the walk going.
+TEST_F(AgentStatesTest, EnteringTheStateFromAnotherDropsThePathAndNothingElseDoes) {
+    MakeWalker({30, 0, 5}, {}, [&](engine::GameObject&) {
+        auto& reset = Under<game::OnEnteredDifferentState_ResetAgentPath>(flee->GetGameObject(), "Reset");
+        reset.AcceptAnyNew = false;
+        reset.AddAcceptedNewState(flee);
+        flee->AddTransition(&dangerTrigger, flee);
+        cower->AddTransition(&calmTrigger, calm);
+    });
+    const auto walkingAfter = [&](game::EasyTrigger& trigger) {
+        if (!agent->HasPath()) {
+            agent->SetDestination({30, 0, 35});
+            Frames(3);
+        }
+        if (!agent->HasPath()) return std::string("no path to start with");
+        fsa->Trigger(&trigger);
+        return agent->HasPath() ? Current() + " walking on" : Current() + " stopped";
+    };
+    EXPECT_EQ(walkingAfter(cowerTrigger), "Cower walking on");
+    EXPECT_EQ(walkingAfter(calmTrigger), "Calm walking on");
+    EXPECT_EQ(walkingAfter(dangerTrigger), "Flee stopped");
+    EXPECT_EQ(walkingAfter(dangerTrigger), "Flee walking on") << "the same state again";
+    EXPECT_EQ(walkingAfter(calmTrigger), "Calm walking on");
+}
+
 }  // namespace
 }  // namespace ai_test
