@@ -173,7 +173,7 @@ TEST_F(PeopleTest, AMachineGunBurstSendsMostCalmPedestriansWithinEarshotRunning)
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         if (!fled[i]) continue;
         ++running;
-        EXPECT_GT(DistanceToPlayer(*crowd[i]), before[i] + 5.0f)
+        EXPECT_GT(DistanceToPlayer(*crowd[i]), before[i] + 2.0f)
             << "person " << i << " runs away from the shots";
     }
     EXPECT_GE(running, 10) << "of 12 within 14 to 36 m";

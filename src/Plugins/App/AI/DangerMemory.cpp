@@ -47,9 +47,10 @@ void DangerMemory::OnDestroy() {
 }
 
 void DangerMemory::OnDanger(const DangerArgs& args, const ITarget* hittable) {
-    if (!IsActiveAndEnabled()) return;
     ITarget* source = nullptr;
     if (!args.TryGetDangerSource(source)) return;
+    // The conditions change nothing, and TrySetSource turns a disabled memory down: asking them
+    // first spares the far-off bulk of a crowd a look at its objects' flags.
     if (!HitTriggerCondition::AreAllMet(_settings.conditions, *_character, hittable, args)) return;
     TrySetSource(source);
 }

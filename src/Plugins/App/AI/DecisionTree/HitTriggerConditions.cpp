@@ -10,7 +10,7 @@
 
 namespace game {
 
-bool HitTriggerCondition::AreAllMet(const std::vector<const HitTriggerCondition*>& conditions,
+bool HitTriggerCondition::AreAllMet(std::span<const HitTriggerCondition* const> conditions,
                                     const Character& owner, const ITarget* hittable, const DangerArgs& args) {
     for (const HitTriggerCondition* condition : conditions) {
         if (!condition->IsMet(owner, hittable, args)) return false;

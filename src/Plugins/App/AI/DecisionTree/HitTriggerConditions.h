@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     virtual bool IsMet(const Character& owner, const ITarget* hittable, const DangerArgs& args) const = 0;
 
     // Scans in order and stops at the first that is not met; an empty list is met.
-    static bool AreAllMet(const std::vector<const HitTriggerCondition*>& conditions, const Character& owner,
+    static bool AreAllMet(std::span<const HitTriggerCondition* const> conditions, const Character& owner,
                           const ITarget* hittable, const DangerArgs& args);
 };
 

@@ -10,6 +10,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/World.h"
 
+#include <span>
+
 namespace game {
 
 void HitTriggerDecisionNode::Awake() {
@@ -20,9 +22,13 @@ void HitTriggerDecisionNode::Awake() {
 bool HitTriggerDecisionBranchNode::Decide(const ITarget* hittable, const DangerArgs& args,
                                           EasyTriggerRef& trigger) {
     trigger = nullptr;
-    if (!_anyState && !_acceptedStates.Contains(Fsa().CurrentState())) return false;
     for (const Entry& entry : _entries) {
-        if (!HitTriggerCondition::AreAllMet(entry.Conditions, Character(), hittable, args)) continue;
+        const std::span<const HitTriggerCondition* const> conditions(
+            _conditions.data() + entry.firstCondition, entry.conditionCount);
+        if (!HitTriggerCondition::AreAllMet(conditions, Character(), hittable, args)) continue;
+        // The machine's state is asked only once an entry matches (conditions change nothing): most
+        // of a crowd is too far off for any, and its machines then stay out of the cache.
+        if (!_anyState && !_acceptedStates.Contains(Fsa().CurrentState())) return false;
         HitTriggerDecisionNode* node = entry.Node.Get();
         if (node == nullptr)
             throw engine::InvalidOperationException("Decision branch of " + Name() +

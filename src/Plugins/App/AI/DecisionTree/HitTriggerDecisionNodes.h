@@ -38,13 +38,9 @@ private:
 // Tries its entries in order and stops at the first whose conditions hold and whose node decides.
 class HitTriggerDecisionBranchNode final : public HitTriggerDecisionNode {
 public:
-    struct Entry {
-        std::vector<const HitTriggerCondition*> Conditions;
-        engine::Handle<HitTriggerDecisionNode> Node;
-    };
-
-    void AddEntry(std::vector<const HitTriggerCondition*> conditions, HitTriggerDecisionNode* node) {
-        _entries.push_back({std::move(conditions), node});
+    void AddEntry(const std::vector<const HitTriggerCondition*>& conditions, HitTriggerDecisionNode* node) {
+        _entries.push_back({_conditions.size(), conditions.size(), node});
+        _conditions.insert(_conditions.end(), conditions.begin(), conditions.end());
     }
     // Off: decides only in the accepted states.
     void SetAnyState(bool anyState) { _anyState = anyState; }
@@ -54,6 +50,15 @@ public:
     bool Decide(const ITarget* hittable, const DangerArgs& args, EasyTriggerRef& trigger) override;
 
 private:
+    // An entry's conditions are a run of one list shared by all entries: every listener of every
+    // notice reads them, and one block a listener stays in the cache where one per entry did not.
+    struct Entry {
+        std::size_t firstCondition;
+        std::size_t conditionCount;
+        engine::Handle<HitTriggerDecisionNode> Node;
+    };
+
+    std::vector<const HitTriggerCondition*> _conditions;
     std::vector<Entry> _entries;
     bool _anyState = true;
     EasyStateList _acceptedStates;
