@@ -6,14 +6,24 @@
 #include "Plugins/App/Loader/ScenePolice.h"
 #include "Plugins/App/Spawning/Police/OnDanger_SpawnPolice.h"
 #include "Plugins/App/Spawning/Police/PoliceSpawner.h"
+#include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
+#include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Scripts/Missions/IPoliceWatch.h"
 
+#include "Plugins/App/Spawning/Police/IPoliceSupply.h"
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 
+#include <gmock/gmock.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,6 +38,12 @@ protected:
     // A shot by the player into the air: a miss is gun danger from him.
     void PlayerShoots() {
         content.bus.Broadcast(game::DangerArgs(0.0f, game::DamageType::Gun, forward, scene.player));
+    }
+    glm::vec3 OfficerPosition(int index) const {
+        return Spawner().GetPoliceman(index)->GetTransform().Position();
+    }
+    game::CharacterInVehicle& PassengerOf(int index) const {
+        return *Spawner().GetPoliceman(index)->GetComponentInChildren<game::CharacterInVehicle>();
     }
     void KillOfficer(int index) {
         game::Character& officer = *Spawner().GetPoliceman(index);
@@ -53,9 +69,6 @@ TEST_F(PoliceFixture, ThePlayersDangerSummonsTheFirstWaveAtTheBestPoints) {
     Frames(2);
     ASSERT_GE(Spawner().SpawnPoints().size(), 4u);
     const std::vector<glm::vec3> best = LowestRatedPoints(4);
-    for (const engine::Transform* p : Spawner().SpawnPoints())
-        std::printf("point %.1f %.1f %.1f rate %.1f dist %.1f\n", p->Position().x, p->Position().y,
-                    p->Position().z, Summoner().Rate(p->Position()), glm::distance(p->Position(), start));
     PlayerShoots();
     ASSERT_EQ(Spawner().PolicemenCount(), 8);
     for (int unit = 0; unit < 4; ++unit) {
@@ -70,6 +83,21 @@ TEST_F(PoliceFixture, ThePlayersDangerSummonsTheFirstWaveAtTheBestPoints) {
     Frames(10);
     EXPECT_EQ(Spawner().PolicemenCount(), 8) << "no second wave while the first lives";
     EXPECT_EQ(Spawner().PolicemenAlive(), 8);
+}
+
+// What a mission asks before it lets the player escape: the scene's watch is the summoner, and it
+// says yes while an officer lives and no once they have all gone.
+TEST_F(PoliceFixture, MissionsSeeWhetherThePoliceAreAbout) {
+    const game::IPoliceWatch* watch = world.FindObjectOfType<game::IPoliceWatch>();
+    ASSERT_EQ(watch, static_cast<const game::IPoliceWatch*>(&Summoner()));
+    Frames(2);
+    EXPECT_FALSE(watch->AnyPoliceAlive());
+    PlayerShoots();
+    EXPECT_TRUE(watch->AnyPoliceAlive());
+    scene.player->GetTransform().SetPosition(start + glm::vec3(0.0f, 0.0f, 500.0f));
+    Frames(2);
+    EXPECT_FALSE(watch->AnyPoliceAlive());
+    scene.player->GetTransform().SetPosition(start);  // the next test's player starts where this one left him
 }
 
 // Danger caused by anyone else, or of a kind outside the mask, summons nobody.
@@ -138,6 +166,76 @@ TEST_F(PoliceFixture, GettingFarAwayDespawnsThemAll) {
     EXPECT_EQ(Spawner().PolicemenAlive(), 8) << "a new wave when he shoots again";
     EXPECT_NE(std::find(living.begin(), living.end(), Spawner().GetPoliceman(0)), living.end())
         << "officers sent away come again";
+}
+
+// Officers set down beyond walking range take their cars, drive at the player and get out close to
+// him.
+TEST_F(PoliceFixture, OfficersFarAwayDriveUpToThePlayerAndGetOutNearHim) {
+    Frames(2);
+    PlayerShoots();
+    ASSERT_EQ(Spawner().PolicemenCount(), 8);
+    float farthestAtStart = 0.0f;
+    for (int i = 0; i < 8; ++i)
+        farthestAtStart = std::max(farthestAtStart, glm::distance(OfficerPosition(i), PlayerPosition()));
+    ASSERT_GT(farthestAtStart, 25.0f) << "some officer starts too far to walk";
+
+    // Drivers stuck for good get out wherever they are; some driver gets out near him.
+    std::vector<float> fastest(8, 0.0f);
+    std::vector<bool> driving(8, false);
+    float nearestExit = 1e9f;
+    int frames = 0;
+    // Kept alive: shot dead, he would be nobody's aggressor and the chase would end.
+    game::Character& health = *scene.player;
+    for (; frames < 60 * 60 && nearestExit >= 16.0f; ++frames) {
+        health.SetHealth(health.MaxHealth());
+        Frames(1);
+        for (std::size_t i = 0; i < 8; ++i) {
+            game::CarSit* sit = nullptr;
+            const bool drives = PassengerOf(static_cast<int>(i)).CanDrive(sit);
+            if (drives) fastest[i] = std::max(fastest[i], sit->GetCar().Speed());
+            if (driving[i] && !drives && fastest[i] > 3.0f)
+                nearestExit = std::min(nearestExit,
+                                       glm::distance(OfficerPosition(static_cast<int>(i)), PlayerPosition()));
+            driving[i] = drives;
+        }
+    }
+    EXPECT_GT(*std::max_element(fastest.begin(), fastest.end()), 3.0f)
+        << "a police car moved under its driver";
+    EXPECT_LT(nearestExit, 16.0f) << "no driver got out near the player within a minute";
+}
+
+// A supply that only counts what it is asked for.
+class CountingPoliceSupply final : public engine::Behaviour, public game::IPoliceSupply {
+public:
+    game::Character& GetOfficer(glm::vec3, glm::quat) override {
+        ++asked;
+        throw std::logic_error("no officers here");
+    }
+    game::Car& GetCar(glm::vec3, glm::quat) override {
+        ++asked;
+        throw std::logic_error("no cars here");
+    }
+    void Despawn(game::Character&) override {}
+    int GenerationOf(const game::Character&) const override { return 0; }
+    int asked = 0;
+};
+
+// With no spawn point to send them to, no unit is asked for and the error is logged.
+TEST_F(PoliceFixture, ASpawnerWithoutPointsSendsNobodyAndSaysSo) {
+    engine::GameObject& station = world.CreateGameObject("Empty Station");
+    auto& supply = station.AddComponent<CountingPoliceSupply>();
+    auto& spawner = station.AddComponent<game::PoliceSpawner>();
+    Frames(1);
+    ASSERT_TRUE(spawner.SpawnPoints().empty());
+    std::vector<std::string> errors;
+    engine::log::SetListener([&](engine::log::Level level, std::string_view, std::string_view message) {
+        if (level == engine::log::Level::Error) errors.emplace_back(message);
+    });
+    spawner.SpawnPolice(4, [](const engine::Transform&, const engine::Transform&) { return -1; });
+    engine::log::SetListener({});
+    EXPECT_EQ(supply.asked, 0);
+    EXPECT_EQ(spawner.PolicemenCount(), 0);
+    EXPECT_THAT(errors, ::testing::ElementsAre("No police spawning points: no police sent."));
 }
 
 // Which seats an officer may take: any free seat of a working car with a colleague at the wheel,

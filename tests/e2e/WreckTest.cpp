@@ -3,6 +3,7 @@
 #include "Plugins/App/Characters/IHasHealth.h"
 #include "Plugins/App/Characters/Movement/Laying.h"
 #include "Plugins/App/Characters/Movement/Stun.h"
+#include "Plugins/App/Spawning/Police/OnDanger_SpawnPolice.h"
 #include "Plugins/App/Vehicles/CarJumpAway.h"
 
 #include "Engine/Input/InputScript.h"
@@ -18,6 +19,8 @@ namespace {
 // at once; the cars' handling has changed since, so that moment is set up directly below, and this
 // run keeps checking that no jump lasts for ever and nobody stays down.
 TEST_F(GameFixture, ALongRecordedRunNeverLeavesThePlayerJumpingOrDownForGood) {
+    // Recorded before the police came: they would chase him down and knock him over late in the run.
+    scene.police.summoner->GetGameObject().SetActive(false);
     input.Replay(engine::LoadInputScript(MM_E2E_DIR "/stuck-after-wreck.txt"));
     const auto& jump = *scene.player->GetComponentInChildren<game::CarJumpAway>();
     const auto& stun = *scene.player->GetComponent<game::Stun>();

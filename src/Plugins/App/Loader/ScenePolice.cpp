@@ -49,7 +49,8 @@ void RegisterOfficer(engine::World& world, GameContent& content) {
                                      .distribution = &content.behaviours->DistributionFor("Police"),
                                      .bus = &content.bus,
                                      .agentTypeId = WalkerAgentTypeId(),
-                                     .agent = {}};
+                                     .agent = {},
+                                     .driver = &content.behaviours->Traffic().driver};
     world.Templates().Register(
         ScenePolice::kOfficerTemplate,
         [looks, loadout, kit, &bus = content.bus,

@@ -9,6 +9,7 @@
 #include "Plugins/Validation/ValidationExtensions.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
 
 #include <glm/geometric.hpp>
 
@@ -38,9 +39,26 @@ void ExitCarWhenAggressorIsClose::OnUpdate(float, IFsa<EasyTriggerRef>&) {
     CarSit* sit = nullptr;
     if (!_characterInVehicle->TryGetSit(sit)) return;
     Car& car = sit->GetCar();
+    _stoppingFrame = GetWorld().GetTime().FrameCount();
     car.Brake = true;
     const glm::vec3 velocity = car.Velocity();
     if (glm::dot(velocity, velocity) <= _maxCarSpeed * _maxCarSpeed) _characterInVehicle->Exit(false, false);
+}
+
+bool ExitCarWhenAggressorIsClose::Stopping() const {
+    return GetWorld().GetTime().FrameCount() - _stoppingFrame <= 1;
+}
+
+bool ExitCarWhenAggressorIsClose::TryGetThrottle(float& throttle) {
+    if (!Stopping()) return false;
+    throttle = 0.0f;
+    return true;
+}
+
+bool ExitCarWhenAggressorIsClose::TryGetMaxSpeed(float& maxSpeed) {
+    if (!Stopping()) return false;
+    maxSpeed = 0.0f;
+    return true;
 }
 
 void JoinNearestCarIfAggressorIsFar::OnAwaken() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Plugins/App/AI/Movement/AgentStateComponents.h"
+#include "Plugins/App/AI/Vehicles/Overrides/ICarStatsOverride.h"
 #include "Plugins/App/Vehicles/CarEnter.h"
 #include "Plugins/FSA/Components/Easy/EasyStateBehaviour.h"
+
+#include <cstdint>
 
 namespace game {
 
@@ -12,23 +15,31 @@ class DangerMemory;
 class PossibleSitFilter;
 
 // In its states: close to a live aggressor, brakes the car he sits in and gets out once it has
-// all but stopped.
-class ExitCarWhenAggressorIsClose final : public EasyStateBehaviour {
+// all but stopped. The driving logic rewrites the pedals every frame, so while braking this also
+// tells it to hold the car still.
+class ExitCarWhenAggressorIsClose final : public EasyStateBehaviour, public ICarStatsOverride {
 public:
     explicit ExitCarWhenAggressorIsClose(float distanceThreshold = 10.0f, float maxCarSpeed = 1.0f)
         : _distanceThreshold(distanceThreshold), _maxCarSpeed(maxCarSpeed) {}
     bool UpdateEnabled() const override { return true; }
+
+    bool TryGetThrottle(float& throttle) override;
+    bool TryGetMaxSpeed(float& maxSpeed) override;
 
 protected:
     void OnAwaken() override;
     void OnUpdate(float deltaTime, IFsa<EasyTriggerRef>& fsa) override;
 
 private:
+    // Braking asked this frame or the last: the driving may run before or after this.
+    bool Stopping() const;
+
     float _distanceThreshold;
     float _maxCarSpeed;
     Character* _character = nullptr;
     CharacterInVehicle* _characterInVehicle = nullptr;
     DangerMemory* _dangerMemory = nullptr;
+    std::int64_t _stoppingFrame = -2;
 };
 
 // In its states: on foot and far from a live aggressor, takes the nearest seat within reach that

@@ -82,10 +82,13 @@ void CarControlAI::OnUpdate() {
     ControlCar(sit->GetCar(), GetWorld().GetTime().DeltaTime());
 }
 
-glm::vec3 CarControlAI::Target() const {
+glm::vec3 CarControlAI::Target(bool& alongPath) const {
+    alongPath = false;
     glm::vec3 target{0.0f};
     for (ITargetOverride* targetOverride : _targetOverrides) {
-        if (targetOverride->TryGetTarget(target)) return target;
+        if (!targetOverride->TryGetTarget(target)) continue;
+        alongPath = targetOverride->FollowsCarPaths();
+        return target;
     }
     return _traffic != nullptr ? _traffic->GetEndpoint(_nextEndpointIndex) : GetTransform().Position();
 }
@@ -108,15 +111,18 @@ float CarControlAI::SpeedLimit() const {
 
 void CarControlAI::ControlCar(Car& car, float dt) {
     const glm::vec3 position = car.GetTransform().Position();
-    glm::vec3 offset = Target() - position;
+    bool alongPath = false;
+    glm::vec3 offset = Target(alongPath) - position;
     offset.y = 0.0f;
     glm::vec3 direction = offset;
     bool noDetour = false;
-    if (HasBeenWaitingEnough()) {
+    if (HasBeenWaitingEnough() || alongPath) {
+        // Blocked, only a path that turns is a way round; heading along a path, any will do.
+        const std::size_t corners = HasBeenWaitingEnough() ? 3 : 2;
         glm::vec3 detour{0.0f};
-        if (TryGetPath(position, position + offset, detour) && _path.Corners.size() >= 3)
+        if (TryGetPath(position, position + offset, detour) && _path.Corners.size() >= corners)
             direction = detour;
-        else
+        else if (HasBeenWaitingEnough())
             noDetour = true;
     }
 

@@ -25,9 +25,9 @@ class ITargetOverride;
 class TrafficSystem;
 
 // The non-player driver: while its character sits at a wheel it follows the traffic ring (or the
-// first override's target), backs up when blocked in front with the rear free, looks for a detour
-// on the car navigation mesh once blocked for a while, slows for sharp turns, and says so when it is
-// stuck for good. Runs once per frame through the character's Updater.
+// first override's target, along the car mesh if the override asks), backs up when blocked in front with the
+// rear free, looks for a detour on the car navigation mesh once blocked for a while, slows for sharp turns,
+// and says so when it is stuck for good. Runs once per frame through the character's Updater.
 class CarControlAI : public engine::Behaviour,
                      public IUpdatable,
                      public IDistrictConstructee,
@@ -72,7 +72,7 @@ protected:
 
 private:
     void ControlCar(Car& car, float dt);
-    glm::vec3 Target() const;
+    glm::vec3 Target(bool& alongPath) const;
     float ThrottleToUse() const;
     float SpeedLimit() const;
     bool TryGetPath(glm::vec3 source, glm::vec3 target, glm::vec3& offset);

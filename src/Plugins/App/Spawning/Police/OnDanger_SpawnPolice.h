@@ -2,6 +2,7 @@
 
 #include "Plugins/App/Characters/DamageType.h"
 #include "Plugins/App/Spawning/Police/PoliceSpawner.h"
+#include "Scripts/Missions/IPoliceWatch.h"
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Event.h"
@@ -20,8 +21,8 @@ class ITarget;
 
 // Danger the player causes, of the kinds in the mask, summons a wave of police when no officer is
 // alive. A killed officer brings one more unit after the timer if the police are still about, and
-// holds off new waves for the cool-down.
-class OnDanger_SpawnPolice : public engine::Behaviour {
+// holds off new waves for the cool-down. Missions ask it whether the police are still about.
+class OnDanger_SpawnPolice : public engine::Behaviour, public IPoliceWatch {
 public:
     struct Settings {
         DamageType damageType = DamageType::Gun;  // a mask of the kinds that summon
@@ -33,7 +34,7 @@ public:
 
     OnDanger_SpawnPolice(DangerEventBus* eventBus, Settings settings);
 
-    bool AnyPoliceAlive() const;
+    bool AnyPoliceAlive() const override;
     void SpawnMore();
     // Seconds until the reinforcement, while one is due.
     std::optional<float> RemainingTime() const { return _remainingTime; }

@@ -9,6 +9,9 @@ class ITargetOverride {
 public:
     virtual ~ITargetOverride() = default;
     virtual bool TryGetTarget(glm::vec3& position) = 0;
+    // Reached along the car mesh rather than straight at it: a target off the roads, behind
+    // buildings.
+    virtual bool FollowsCarPaths() const { return false; }
 };
 
 }  // namespace game

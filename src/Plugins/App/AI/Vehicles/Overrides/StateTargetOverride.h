@@ -24,8 +24,11 @@ private:
     EasyState* _state = nullptr;
 };
 
-// In its state, the driver heads for his live aggressor.
+// In its state, the driver heads for his live aggressor by road.
 class DangerStateTargetOverride final : public StateTargetOverride {
+public:
+    bool FollowsCarPaths() const override { return true; }
+
 protected:
     void Awake() override;
     bool TryGetTargetWhenInState(glm::vec3& position) override;
