@@ -11,6 +11,7 @@
 #include "support/BulletAllocations.h"
 #include "support/CountingAllocator.h"
 #include "support/Repetitions.h"
+#include "support/TimedFrames.h"
 
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/AI/Vehicles/TrafficCensus.h"
@@ -33,7 +34,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -49,10 +49,6 @@ constexpr int kDensityOneCars = 15;
 constexpr float kBareLaneSpeed = 7.0f;
 constexpr float kBareThrottle = 0.5f;
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 game::CityModel TrafficBenchCity(const game::GameRuntime& runtime) {
     // The same model the scene was generated from: the generator is deterministic.
     return game::GenerateCity(game::LoadCityParameters(runtime.ContentDir() / "city.json"));
@@ -63,26 +59,6 @@ const std::string& DistrictOf(const game::CityModel& city, const bench::RingLane
     for (const game::CityDistrict& district : city.Districts)
         if (&district.TrafficRing == lane.ring) return district.Name;
     throw std::runtime_error("a lane on no district's ring");
-}
-
-// Times the frames after a warm-up: the median and p99 go to the repetition figures under name,
-// the allocations per frame into the benchmark's counters.
-template <typename Frame>
-void TimeFrames(benchmark::State& state, const std::string& name, Frame&& frame) {
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    std::vector<double> frames;
-    frames.reserve(kTimedFrames);
-    {
-        bench::AllocationCounter counter(state);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            frame();
-            frames.push_back(MillisecondsSince(start));
-        }
-    }
-    bench::RecordRepetition(name + " median", bench::Percentile(frames, 0.5));
-    bench::RecordRepetition(name + " p99", bench::Percentile(frames, 0.99));
-    state.counters["median_ms"] = bench::Percentile(frames, 0.5);
 }
 
 // The game scene with its own traffic taken away and `cars` driven cars put on the rings.
@@ -120,7 +96,8 @@ void GameFrame(benchmark::State& state) {
                                                           traffic.drivers, (*seat)->GetEntryPoint(), heading,
                                                           "Bench driver " + std::to_string(n)));
     }
-    TimeFrames(state, "game " + std::to_string(cars), [&] { runtime.RunFrame(kFrame); });
+    bench::TimeFrames(state, "game " + std::to_string(cars), kWarmUpFrames,
+                      [&] { runtime.RunFrame(kFrame); });
     const game::TrafficCensus census = game::TrafficCensus::Of(drivers);
     state.counters["driven"] = census.driven;
     state.counters["stuck"] = census.stuck;
@@ -132,7 +109,7 @@ void BareVehicles(benchmark::State& state) {
         game::GenerateCity(game::LoadCityParameters(engine::Paths::ContentDir() / "city.json"));
     bench::BareCityTraffic floor(city, bench::SpreadOverRings(city, cars),
                                  {.laneSpeed = kBareLaneSpeed, .throttle = kBareThrottle});
-    TimeFrames(state, "bare " + std::to_string(cars), [&] { floor.Frame(kFrame); });
+    bench::TimeFrames(state, "bare " + std::to_string(cars), kWarmUpFrames, [&] { floor.Frame(kFrame); });
 }
 
 // Fixed iterations: each call is one repetition of the timed frames.

@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 
+#include "Plugins/App/AI/ChooseBehaviour.h"
 #include "Plugins/App/AI/Police/PossibleSitFilter.h"
+#include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/Characters/DangerArgs.h"
 #include "Plugins/App/Characters/HealthComponent.h"
 #include "Plugins/App/Loader/ScenePolice.h"
@@ -9,6 +11,7 @@
 #include "Plugins/App/Vehicles/Car.h"
 #include "Plugins/App/Vehicles/CarSit.h"
 #include "Plugins/App/Vehicles/CharacterInVehicle.h"
+#include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Scripts/Missions/IPoliceWatch.h"
 
 #include "Plugins/App/Spawning/Police/IPoliceSupply.h"
@@ -202,6 +205,27 @@ TEST_F(PoliceFixture, OfficersFarAwayDriveUpToThePlayerAndGetOutNearHim) {
     EXPECT_GT(*std::max_element(fastest.begin(), fastest.end()), 3.0f)
         << "a police car moved under its driver";
     EXPECT_LT(nearestExit, 16.0f) << "no driver got out near the player within a minute";
+}
+
+// Cowards keep off the streets while the police are about: their walk turns to flight within the
+// trigger's period once officers arrive, and not before.
+TEST_F(PoliceFixture, CowardsRunWhileThePoliceAreAbout) {
+    game::Character& coward = *scene.people.front();
+    auto& chooser = *coward.GetComponent<game::ChooseBehaviour>();
+    chooser.SetBehaviour(content.behaviours->FindBehaviour("coward")->type);
+    const auto state = [&] {
+        const auto* current = dynamic_cast<const engine::Object*>(chooser.ActiveFsa()->CurrentState());
+        return current != nullptr ? current->Name() : std::string("none");
+    };
+    Seconds(3.0f);
+    ASSERT_EQ(state(), "Walk") << "no police, no flight";
+    // Sent without a shot, so nothing but their presence can scare him.
+    Spawner().SpawnPolice(1, [&](const engine::Transform& a, const engine::Transform& b) {
+        return Summoner().Rate(a.Position()) < Summoner().Rate(b.Position()) ? -1 : 1;
+    });
+    ASSERT_TRUE(Summoner().AnyPoliceAlive());
+    Seconds(2.2f);
+    EXPECT_EQ(state(), "Flee");
 }
 
 // A supply that only counts what it is asked for.

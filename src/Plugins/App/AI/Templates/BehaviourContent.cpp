@@ -45,6 +45,14 @@ public:
             });
         }
         behaviour->ejected = r.Array("Ejected", [&](ContentReader& t) { return Trigger(t); });
+        if (r.Has("PoliceTrigger")) {
+            r.Object("PoliceTrigger", [&](ContentReader& p) {
+                behaviour->policeTrigger = TriggerNamed(p.RequiredString("Trigger"));
+                behaviour->policePeriod = p.Vec2("Period", behaviour->policePeriod);
+                if (behaviour->policePeriod.x < 0.0f || behaviour->policePeriod.y < behaviour->policePeriod.x)
+                    p.Fail("Period", "must be [minimum, maximum] with 0 <= minimum <= maximum");
+            });
+        }
         Check(r, *behaviour);
         return behaviour;
     }

@@ -131,6 +131,9 @@ struct BehaviourDefinition {
     EasyTriggerRef exitedCar = nullptr;
     // Drawn when thrown out of a car; empty: no reaction.
     std::vector<RandomTrigger> ejected;
+    // Sent every period (seconds, drawn between the two) while police are about; null: none.
+    EasyTriggerRef policeTrigger = nullptr;
+    glm::vec2 policePeriod{1.0f, 2.0f};
 };
 
 }  // namespace game

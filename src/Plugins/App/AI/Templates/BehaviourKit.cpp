@@ -37,6 +37,7 @@
 #include "Plugins/App/AI/Weapons/WeaponStoppingDistance.h"
 #include "Plugins/App/AI/Weapons/WeaponUseState.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/Spawning/Police/PoliceTrigger.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Plugins/FSA/Components/Easy/EasyFsaBehaviourUpdater.h"
 #include "Plugins/FSA/Components/Easy/EasyState.h"
@@ -224,6 +225,8 @@ void AddBehaviour(engine::GameObject& person, const BehaviourDefinition& definit
     if (definition.enteredCar != nullptr || definition.exitedCar != nullptr)
         machine.AddComponent<CarFsaTriggers>(definition.enteredCar, definition.exitedCar);
     if (!definition.ejected.empty()) machine.AddComponent<EjectionReaction>(definition.ejected);
+    if (definition.policeTrigger)
+        machine.AddComponent<PoliceTrigger>(definition.policeTrigger, definition.policePeriod);
     if (definition.response) {
         engine::GameObject& tree = Child(machine, "Danger response");
         tree.AddComponent<DangerResponse>(&bus, &AddNode(tree, *definition.response, states));
