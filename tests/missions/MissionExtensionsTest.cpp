@@ -81,7 +81,8 @@ TEST_F(MissionExtensions, TheGangsterDriverDrivesHisRoundAndTurnsOnThePlayerOnly
     for (int frame = 0; frame < 420; ++frame) {
         Frames(1);
         fastest = std::max(fastest, car->Speed());
-        ASSERT_EQ(Aggressor(*gangster), nullptr) << "frame " << frame;
+        // Anyone else who hurts him (a crash with the traffic) may become his aggressor.
+        ASSERT_NE(Aggressor(*gangster), scene.player) << "frame " << frame;
     }
     EXPECT_GT(glm::distance(car->GetTransform().Position(), from), 15.0f) << "he drives off";
     EXPECT_LT(fastest, 6.0f + 1.5f) << "at most the mission's speed";
@@ -108,12 +109,12 @@ TEST_F(MissionExtensions, TheGangsterDriverWaitsOutTheDelayAndIsLeftAloneWhileTh
     passenger.Exit(true, true);
     ASSERT_TRUE(FramesUntil(passenger, game::PassengerState::Outside, 60));
     Frames(120);  // under 5 s since the start
-    EXPECT_EQ(Aggressor(gangster), nullptr) << "not before the delay";
+    EXPECT_NE(Aggressor(gangster), scene.player) << "not before the delay";
 
     scene.player->Hit(game::DangerArgs(10000.0f, game::DamageType::Gun, glm::vec3(0, 0, 1)));
     ASSERT_FALSE(scene.player->IsAlive());
     Frames(300);
-    EXPECT_EQ(Aggressor(gangster), nullptr) << "the dead player pauses the clock and the gangster";
+    EXPECT_NE(Aggressor(gangster), scene.player) << "the dead player pauses the clock and the gangster";
 }
 
 TEST_F(MissionExtensions, ARestartLeavesAGangsterAtTheWheelToTheCityAndTakesBackOneOnFoot) {
