@@ -16,6 +16,7 @@
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/AI/Vehicles/TrafficCensus.h"
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/City/CityDistricts.h"
 #include "Plugins/App/City/Generation/CityGenerator.h"
 #include "Plugins/App/City/Generation/CityModel.h"
 #include "Plugins/App/City/Generation/CityParametersLoader.h"
@@ -79,6 +80,7 @@ void GameFrame(benchmark::State& state) {
     const game::TrafficDefinition& traffic = content.behaviours->Traffic();
     std::vector<game::Character*> drivers;
     int n = 0;
+    const game::CityDistricts districts = game::CityDistricts::Of(world);
     for (const bench::RingLane& lane : bench::SpreadOverRings(city, cars)) {
         const game::CarSettings& kind = content.cars[static_cast<std::size_t>(n++) % content.cars.size()];
         const glm::vec3 at = lane.Point();
@@ -92,9 +94,9 @@ void GameFrame(benchmark::State& state) {
             return s->Type() == game::CarSitType::Driver;
         });
         if (seat == seats.end()) throw std::runtime_error("a car kind without a driver seat");
-        drivers.push_back(&game::PlacePersonWithBehaviour(world, content, DistrictOf(city, lane),
-                                                          traffic.drivers, (*seat)->GetEntryPoint(), heading,
-                                                          "Bench driver " + std::to_string(n)));
+        drivers.push_back(&game::PlacePersonWithBehaviour(
+            world, content, districts.Named(DistrictOf(city, lane)), traffic.drivers,
+            (*seat)->GetEntryPoint(), heading, "Bench driver " + std::to_string(n)));
     }
     bench::TimeFrames(state, "game " + std::to_string(cars), kWarmUpFrames,
                       [&] { runtime.RunFrame(kFrame); });

@@ -7,6 +7,7 @@
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Player.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/City/CityDistricts.h"
 #include "Plugins/App/City/CityPoints.h"
 #include "Plugins/App/City/District.h"
 #include "Plugins/App/Loader/GameScene.h"
@@ -151,13 +152,8 @@ spawning::CarPool& MissionCarPool(engine::World& world) {
             spawning::CarPool::Settings{.templates = {name}, .initialCapacity = 2});
 }
 
-District* DistrictOf(engine::World& world, const CityModel& city, const MissionPoint& point) {
-    const std::string& name = city.Districts.at(static_cast<std::size_t>(point.District())).Name;
-    std::vector<District*> districts;
-    world.FindObjectsOfType(districts);
-    const auto found = std::find_if(districts.begin(), districts.end(),
-                                    [&](const District* d) { return d->GetGameObject().Name() == name; });
-    return found != districts.end() ? *found : nullptr;
+District* DistrictOf(const CityDistricts& districts, const CityModel& city, const MissionPoint& point) {
+    return districts.Named(city.Districts.at(static_cast<std::size_t>(point.District())).Name);
 }
 
 std::vector<KillingBase::Spot> ActiveSpots(const MissionDefinition& mission, const std::string& set,
@@ -223,6 +219,7 @@ DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, c
                glm::distance(b->GetTransform().Position(), start);
     });
 
+    const CityDistricts districts = CityDistricts::Of(world);
     for (const MissionDefinition& mission : missions.Missions()) {
         if (mission.point >= static_cast<int>(points.size()))
             throw engine::ContentError(mission.file, "Point",
@@ -230,7 +227,7 @@ DebugMissionStarter& PlaceMissions(engine::World& world, GameContent& content, c
         const MissionPoint& point = *points[static_cast<std::size_t>(mission.point)];
         const glm::vec3 origin = point.GetTransform().Position();
         KillingBase::Services placed = services;
-        placed.district = DistrictOf(world, city, point);
+        placed.district = DistrictOf(districts, city, point);
         auto kind =
             std::make_unique<KillingBase>(mission.settings, missions.Rewards(), sceneLinks, mission.killing,
                                           ActiveSpots(mission, mission.killing.targets, origin), placed);

@@ -5,6 +5,7 @@
 #include "Plugins/App/Animations/Templates/AnimatedPerson.h"
 #include "Plugins/App/Characters/Character.h"
 #include "Plugins/App/Characters/Templates/PersonTemplate.h"
+#include "Plugins/App/City/CityDistricts.h"
 #include "Plugins/App/City/CityNavigation.h"
 #include "Plugins/App/City/CityPoints.h"
 #include "Plugins/App/City/District.h"
@@ -39,15 +40,6 @@ std::vector<const AppearanceConfig*> Looks(const GameContent& content) {
     return looks;
 }
 
-District* DistrictNamed(engine::World& world, const std::string& name) {
-    std::vector<District*> districts;
-    world.FindObjectsOfType(districts);
-    for (District* district : districts) {
-        if (district->GetGameObject().Name() == name) return district;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int WalkerAgentTypeId() {
@@ -60,8 +52,7 @@ int WalkerAgentTypeId() {
     return static_cast<int>(walker - agentTypes.begin());
 }
 
-Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
-                                    const std::string& districtName,
+Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content, District* district,
                                     const BehaviourDistribution& distribution, glm::vec3 position,
                                     glm::quat rotation, const std::string& name) {
     const std::vector<const AppearanceConfig*> looks = Looks(content);
@@ -86,7 +77,7 @@ Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
         return built;
     });
     person.SetName(name);
-    if (District* district = DistrictNamed(world, districtName)) {
+    if (district != nullptr) {
         std::vector<IDistrictConstructee*> constructees;
         person.GetComponentsInChildren(constructees, true);
         for (IDistrictConstructee* constructee : constructees) constructee->Construct(*district);
@@ -105,11 +96,12 @@ std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameCont
                      [&](const PersonPoint* a, const PersonPoint* b) { return distance(a) < distance(b); });
     points.resize(std::min(points.size(), static_cast<std::size_t>(content.behaviours->PeopleInScene())));
 
+    const CityDistricts districts = CityDistricts::Of(world);
     std::vector<Character*> people;
     for (const PersonPoint* point : points) {
         const std::string& districtName = city.Districts.at(static_cast<std::size_t>(point->District())).Name;
         people.push_back(&PlacePersonWithBehaviour(
-            world, content, districtName, content.behaviours->DistributionFor(districtName),
+            world, content, districts.Named(districtName), content.behaviours->DistributionFor(districtName),
             point->GetTransform().Position(), point->GetTransform().Rotation(),
             "Pedestrian " + std::to_string(people.size())));
     }

@@ -15,6 +15,7 @@ namespace game {
 
 class BehaviourDistribution;
 class Character;
+class District;
 struct CityModel;
 struct GameContent;
 
@@ -29,10 +30,9 @@ int WalkerAgentTypeId();
 std::vector<Character*> PlacePeopleAtPersonPoints(engine::World& world, GameContent& content,
                                                   const CityModel& city, glm::vec3 start);
 
-// One such person at a place, with a behaviour drawn from the distribution, given the named
-// district (when the scene has it).
-Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content,
-                                    const std::string& districtName,
+// One such person at a place, with a behaviour drawn from the distribution, given the district
+// (none: he keeps what his parts found by themselves).
+Character& PlacePersonWithBehaviour(engine::World& world, GameContent& content, District* district,
                                     const BehaviourDistribution& distribution, glm::vec3 position,
                                     glm::quat rotation, const std::string& name);
 

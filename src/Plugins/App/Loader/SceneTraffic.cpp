@@ -2,6 +2,7 @@
 
 #include "Plugins/App/AI/Templates/BehaviourContent.h"
 #include "Plugins/App/Characters/Character.h"
+#include "Plugins/App/City/CityDistricts.h"
 #include "Plugins/App/City/Generation/CityModel.h"
 #include "Plugins/App/Loader/GameScene.h"
 #include "Plugins/App/Loader/ScenePeople.h"
@@ -103,6 +104,7 @@ SceneTraffic PlaceTraffic(engine::World& world, GameContent& content, const City
         if (!crowded) chosen.push_back(spot);
     }
 
+    const CityDistricts districts = CityDistricts::Of(world);
     for (const Spot& spot : chosen) {
         const CarSettings& kind =
             TrafficCarKind(content, traffic.carKinds[placed.cars.size() % traffic.carKinds.size()]);
@@ -114,8 +116,8 @@ SceneTraffic PlaceTraffic(engine::World& world, GameContent& content, const City
         const CarSit* seat = DriverSeatOf(car);
         if (seat == nullptr) throw engine::InvalidOperationException("No driver sit is available.");
         const std::string& districtName = city.Districts[spot.district].Name;
-        placed.drivers.push_back(&PlacePersonWithBehaviour(world, content, districtName, traffic.drivers,
-                                                           seat->GetEntryPoint(), heading,
+        placed.drivers.push_back(&PlacePersonWithBehaviour(world, content, districts.Named(districtName),
+                                                           traffic.drivers, seat->GetEntryPoint(), heading,
                                                            "Driver " + std::to_string(placed.cars.size())));
         placed.cars.push_back(&car);
     }
