@@ -11,6 +11,7 @@
 #include "Plugins/App/City/CityPoints.h"
 #include "Plugins/App/City/District.h"
 #include "Plugins/App/Loader/GameScene.h"
+#include "Plugins/App/Loader/ScenePeople.h"
 #include "Plugins/App/MoneyAndScores/SessionMoneyCounter.h"
 #include "Plugins/App/MoneyAndScores/SessionScoreCounter.h"
 #include "Plugins/App/Spawning/Pools/CarPool.h"
@@ -79,7 +80,7 @@ engine::TemplateBuilder MissionPersonTemplate(GameContent& content, std::string 
         const BehaviourKit::Settings kit{.content = content.behaviours.get(),
                                          .distribution = distribution.get(),
                                          .bus = &content.bus,
-                                         .agentTypeId = MissionPeople::WalkerAgentType(),
+                                         .agentTypeId = WalkerAgentTypeId(),
                                          .agent = {},
                                          .driver = drives ? &content.behaviours->Traffic().driver : nullptr};
         engine::GameObject& person = BuildAnimatedPerson(world, role, looks, loadout, content.bus,

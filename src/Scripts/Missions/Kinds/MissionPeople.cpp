@@ -6,16 +6,14 @@
 #include "Plugins/App/Characters/Visuals/AppearanceSelector.h"
 #include "Plugins/App/City/CityNavigation.h"
 #include "Plugins/App/City/IDistrictConstructee.h"
+#include "Plugins/App/Loader/ScenePeople.h"
 #include "Plugins/App/Spawning/Pools/CharacterPool.h"
 #include "Plugins/App/Spawning/Spawnables/SpawnableCharacter.h"
 #include "Plugins/FSA/Components/Easy/EasyFsa.h"
 #include "Plugins/Validation/ValidationExtensions.h"
 
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Navigation/NavigationSystem.h"
-
-#include <algorithm>
 
 #include <vector>
 
@@ -27,21 +25,12 @@ constexpr float kSpotSnapDistance = 6.0f;
 
 }  // namespace
 
-int WalkerAgentType() {
-    const std::vector<engine::NavAgentType> agentTypes = CityAgentTypes();
-    const auto walker =
-        std::find_if(agentTypes.begin(), agentTypes.end(),
-                     [](const engine::NavAgentType& type) { return type.Name == "Humanoid"; });
-    if (walker == agentTypes.end()) throw engine::ArgumentException("Agent type Humanoid does not exist.");
-    return static_cast<int>(walker - agentTypes.begin());
-}
-
 glm::vec3 OnWalkingMesh(const engine::World& world, glm::vec3 place) {
     const engine::NavigationSystem* navigation = engine::NavigationSystem::Find(world);
     engine::NavMeshHit hit;
     if (navigation != nullptr &&
         navigation->SamplePosition(place, hit, kSpotSnapDistance, DestinationAreaMask(navigation->Areas()),
-                                   WalkerAgentType()))
+                                   WalkerAgentTypeId()))
         return hit.Position;
     return place;
 }

@@ -27,8 +27,6 @@ class CharacterPool;
 // What missions do to the people they place, whatever the kind.
 namespace MissionPeople {
 
-// The id of the city's walking agent type.
-int WalkerAgentType();
 // The place moved onto the walking mesh when the mesh is within a few metres, else as it is.
 glm::vec3 OnWalkingMesh(const engine::World& world, glm::vec3 place);
 
